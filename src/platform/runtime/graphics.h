@@ -1,0 +1,95 @@
+#pragma once
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/sheets.h"
+
+namespace vpet::rt {
+
+// The drawing front end the game calls. It keeps the current colour,
+// alpha, font and alignment (widgets read them back), resolves every call
+// against the sheet catalogue and hands finished commands to the backend.
+class Graphics {
+ public:
+  Graphics(Canvas& canvas, const SheetSource& sheets) : c_(canvas), sheets_(sheets) {}
+
+  Canvas& canvas() { return c_; }
+  const SheetSource& sheets() const { return sheets_; }
+
+  // --- state
+  void set_colour(Colour c) { colour_ = c; }
+  Colour colour() const { return colour_; }
+  void set_alpha(double a) { alpha_ = a; }
+  double alpha() const { return alpha_; }
+  void set_font(int f) { font_ = f; }
+  int font() const { return font_; }
+  void set_halign(HAlign h) { halign_ = h; }
+  HAlign halign() const { return halign_; }
+  void set_valign(VAlign v) { valign_ = v; }
+  VAlign valign() const { return valign_; }
+  void set_blend(BlendMode m);
+  BlendMode blend() const { return blend_; }
+
+  // --- sprites (frame is taken modulo the sheet's frame count; floor of a real)
+  void draw_sprite(int sheet, double frame, double x, double y);
+  void draw_sprite_ext(int sheet, double frame, double x, double y, double xscale, double yscale, double angle,
+                       Colour colour, double alpha);
+  // A part of a frame from its top-left (left, top, w, h in frame pixels);
+  // clipped to the frame, nothing for a size of 0 or less.
+  void draw_sprite_part_ext(int sheet, double frame, double left, double top, double w, double h, double x, double y,
+                            double xscale, double yscale, Colour colour, double alpha);
+  int sprite_width(int sheet) const;
+  int sprite_height(int sheet) const;
+  int sprite_frames(int sheet) const;
+  int sprite_xoffset(int sheet) const;
+  int sprite_yoffset(int sheet) const;
+
+  // --- shapes (current colour and alpha)
+  void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);
+  void draw_rectangle_colour(double x1, double y1, double x2, double y2, Colour c1, Colour c2, Colour c3, Colour c4,
+                             bool outline);
+  void draw_circle(double x, double y, double r, bool outline);
+  void draw_line_width(double x1, double y1, double x2, double y2, double w);
+  void draw_line(double x1, double y1, double x2, double y2) { draw_line_width(x1, y1, x2, y2, 1); }
+  void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);
+
+  // --- text (current font, alignment, colour and alpha)
+  void draw_text(double x, double y, const std::string& s);
+  void draw_text_transformed(double x, double y, const std::string& s, double xscale, double yscale, double angle);
+  void draw_text_ext(double x, double y, const std::string& s, double sep, double w);
+  void draw_text_ext_transformed(double x, double y, const std::string& s, double sep, double w, double xscale,
+                                 double yscale, double angle);
+  // Width and height of a text in the current font; lines break at "\n".
+  double string_width(const std::string& s) const;
+  double string_height(const std::string& s) const;
+  // Height of a text wrapped to width w with line separation sep (-1: the font's own).
+  double string_height_ext(const std::string& s, double sep, double w) const;
+
+  // --- surfaces
+  int surface_create(int w, int h) { return c_.surface_create(w, h); }
+  bool surface_exists(int s) const { return c_.surface_exists(s); }
+  void surface_free(int s) { c_.surface_free(s); }
+  int surface_get_width(int s) const { return c_.surface_width(s); }
+  int surface_get_height(int s) const { return c_.surface_height(s); }
+  bool surface_set_target(int s) { return c_.surface_set_target(s); }
+  void surface_reset_target() { c_.surface_reset_target(); }
+  void draw_clear_alpha(Colour c, double a) { c_.clear(c, a); }
+  void draw_surface(int s, double x, double y);
+  void draw_surface_ext(int s, double x, double y, double xscale, double yscale, double angle, Colour colour,
+                        double alpha);
+  void draw_surface_part_ext(int s, double left, double top, double w, double h, double x, double y, double xscale,
+                             double yscale, Colour colour, double alpha);
+  void blur_surface(int s, BlurQuality q, double u_vratio, double u_threshold) { c_.blur(s, q, u_vratio, u_threshold); }
+
+ private:
+  Canvas& c_;
+  const SheetSource& sheets_;
+  Colour colour_ = c_white;
+  double alpha_ = 1;
+  int font_ = font_normal_12;
+  HAlign halign_ = HAlign::left;
+  VAlign valign_ = VAlign::top;
+  BlendMode blend_ = BlendMode::normal;
+};
+
+}  // namespace vpet::rt
