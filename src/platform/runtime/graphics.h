@@ -1,10 +1,39 @@
 #pragma once
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/sheets.h"
 
 namespace vpet::rt {
+
+// --- text layout, shared by both backends so a text measured in a test lays
+// out exactly as it is drawn on screen
+
+// The lines of a text broken at "\n" (an empty text is one empty line).
+std::vector<std::string> split_lines(const std::string& s);
+// The lines of a text broken at "\n" and, when w > 0, wrapped at spaces so
+// that each line fits in width w. A word wider than w stands alone on its
+// line, unbroken. Spaces inside a line are kept; those at a wrap are dropped.
+std::vector<std::string> wrap_text(const TextMetrics& m, int font, const std::string& s, double w);
+// Distance between line tops: `sep`, or the font's own line height when sep < 0.
+double line_pitch(const TextMetrics& m, int font, double sep);
+
+// One line of a laid-out text: its top-left corner relative to the text's
+// anchor, before the text's scale and rotation (which turn about the anchor).
+struct TextLine {
+  std::string text;
+  double dx = 0, dy = 0;
+  double w = 0;
+};
+// Each line aligned horizontally by its own width; the block aligned
+// vertically by its height (lines x pitch).
+std::vector<TextLine> layout_text(const TextMetrics& m, const TextCmd& c);
+
+// Frame `frame` of a sheet with `frames` frames: floor, then modulo, never
+// negative; 0 for NaN or infinity.
+int resolve_frame(double frame, int frames);
 
 // The drawing front end the game calls. It keeps the current colour,
 // alpha, font and alignment (widgets read them back), resolves every call
@@ -30,7 +59,9 @@ class Graphics {
   void set_blend(BlendMode m);
   BlendMode blend() const { return blend_; }
 
-  // --- sprites (frame is taken modulo the sheet's frame count; floor of a real)
+  // --- sprites (frame is taken modulo the sheet's frame count; floor of a real).
+  // An unknown sheet draws nothing and logs one line, once per sheet.
+  // draw_sprite draws untinted at the current alpha.
   void draw_sprite(int sheet, double frame, double x, double y);
   void draw_sprite_ext(int sheet, double frame, double x, double y, double xscale, double yscale, double angle,
                        Colour colour, double alpha);
@@ -38,6 +69,7 @@ class Graphics {
   // clipped to the frame, nothing for a size of 0 or less.
   void draw_sprite_part_ext(int sheet, double frame, double left, double top, double w, double h, double x, double y,
                             double xscale, double yscale, Colour colour, double alpha);
+  // Sizes and offsets of a sheet; 0 for an unknown sheet.
   int sprite_width(int sheet) const;
   int sprite_height(int sheet) const;
   int sprite_frames(int sheet) const;
@@ -60,9 +92,12 @@ class Graphics {
   void draw_text_ext_transformed(double x, double y, const std::string& s, double sep, double w, double xscale,
                                  double yscale, double angle);
   // Width and height of a text in the current font; lines break at "\n".
+  // The width is the widest line's; the height is lines x the line height.
   double string_width(const std::string& s) const;
   double string_height(const std::string& s) const;
-  // Height of a text wrapped to width w with line separation sep (-1: the font's own).
+  // Width and height of a text wrapped to width w (no wrapping when w <= 0)
+  // with line separation sep (-1: the font's own).
+  double string_width_ext(const std::string& s, double sep, double w) const;
   double string_height_ext(const std::string& s, double sep, double w) const;
 
   // --- surfaces
@@ -74,6 +109,7 @@ class Graphics {
   bool surface_set_target(int s) { return c_.surface_set_target(s); }
   void surface_reset_target() { c_.surface_reset_target(); }
   void draw_clear_alpha(Colour c, double a) { c_.clear(c, a); }
+  // Untinted at the current alpha.
   void draw_surface(int s, double x, double y);
   void draw_surface_ext(int s, double x, double y, double xscale, double yscale, double angle, Colour colour,
                         double alpha);
@@ -82,6 +118,9 @@ class Graphics {
   void blur_surface(int s, BlurQuality q, double u_vratio, double u_threshold) { c_.blur(s, q, u_vratio, u_threshold); }
 
  private:
+  const SheetInfo* info(int sheet) const;
+  TextCmd text_cmd(double x, double y, const std::string& s) const;
+
   Canvas& c_;
   const SheetSource& sheets_;
   Colour colour_ = c_white;
@@ -90,6 +129,7 @@ class Graphics {
   HAlign halign_ = HAlign::left;
   VAlign valign_ = VAlign::top;
   BlendMode blend_ = BlendMode::normal;
+  mutable std::set<int> unknown_logged_;
 };
 
 }  // namespace vpet::rt

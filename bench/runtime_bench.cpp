@@ -1,0 +1,97 @@
+// The runtime's per-frame cost on the recording backend: one step of a few
+// idle instances, and a frame of 200 sprites.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/calendar/clocks.h"
+#include "platform/files.h"
+#include "platform/headless/fixed_host.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_canvas.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/runtime/world.h"
+#include "platform/sdl/fonts.h"
+
+namespace {
+
+using namespace vpet;
+
+// One 32 x 32 sheet of 8 frames.
+class OneSheet : public SheetSource {
+ public:
+  int sheet_count() const override { return 1; }
+  const SheetInfo* sheet_info(int sheet) const override { return sheet == 0 ? &info_ : nullptr; }
+  const Image& sheet_frame(int, int) const override { return frame_; }
+
+ private:
+  SheetInfo info_{"bench", 8, 32, 32, 16, 16, 0, 0, 31, 31};
+  Image frame_{32, 32};
+};
+
+struct Machine {
+  std::unique_ptr<TtfFonts> fonts = make_ttf_fonts();
+  RecordingCanvas canvas{*fonts};
+  ScriptedInput input;
+  RecordingAudio audio;
+  ManualClock clock;
+  MemoryFiles files;
+  FixedHost host;
+  OneSheet sheets;
+  std::unique_ptr<rt::World> world;
+
+  Machine() {
+    rt::Backends b;
+    b.canvas = &canvas;
+    b.input = &input;
+    b.audio = &audio;
+    b.clock = &clock;
+    b.files = &files;
+    b.host = &host;
+    b.sheets = &sheets;
+    world = std::make_unique<rt::World>(b);
+  }
+};
+
+class Idle : public rt::Object {
+ public:
+  void step() override {}
+  void draw() override {}
+};
+
+void BM_EmptyStep(benchmark::State& state) {
+  Machine m;
+  for (int i = 0; i < 8; ++i) m.world->create<Idle>(0, 0, "instances");
+  for (auto _ : state) m.world->run_frame();
+}
+BENCHMARK(BM_EmptyStep);
+
+// 200 instances drawn by the default draw: the draw pass's ordering and the
+// sheet lookups included.
+void BM_Frame200Sprites(benchmark::State& state) {
+  Machine m;
+  for (int i = 0; i < 200; ++i) {
+    rt::Object& o = m.world->create<rt::Object>(i % 20 * 30, i / 20 * 30, "instances");
+    o.sprite_index = 0;
+    o.image_speed = 0.25;
+    o.depth = i % 7;
+  }
+  for (auto _ : state) m.world->run_frame();
+  state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_Frame200Sprites);
+
+// The drawing front end alone: 200 sprite calls between begin and end of a frame.
+void BM_Graphics200Sprites(benchmark::State& state) {
+  Machine m;
+  rt::Graphics& g = m.world->gfx;
+  for (auto _ : state) {
+    m.canvas.begin_frame();
+    for (int i = 0; i < 200; ++i) g.draw_sprite_ext(0, i * 0.1, i, i, 2, 2, 0, c_white, 1);
+    m.canvas.end_frame();
+  }
+  state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_Graphics200Sprites);
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include "platform/runtime/graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/headless/recording_canvas.h"
+#include "platform/sdl/fonts.h"
+#include "support/fake_sheets.h"
+#include "support/log_capture.h"
+
+namespace vpet {
+namespace {
+
+// Every character 10 wide, lines 20 high: layouts that can be worked out by hand.
+class FixedMetrics : public TextMetrics {
+ public:
+  double text_width(int font, const std::string& t) const override {
+    double widest = 0;
+    for (const std::string& l : rt::split_lines(t)) widest = std::max(widest, 10.0 * (font + 1) * l.size());
+    return widest;
+  }
+  double line_height(int font) const override { return 20.0 * (font + 1); }
+};
+
+struct GraphicsRig {
+  FixedMetrics metrics;
+  FakeSheets sheets;
+  RecordingCanvas canvas{metrics};
+  rt::Graphics gfx{canvas, sheets};
+};
+
+struct FrameCase {
+  double frame;
+  int expected;
+};
+
+class GraphicsFrames : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(GraphicsFrames, FrameIsFlooredThenTakenModuloTheCount) {
+  GraphicsRig r;
+  r.gfx.draw_sprite(FakeSheets::four_frames, GetParam().frame, 0, 0);
+  auto s = r.canvas.sprites(FakeSheets::four_frames);
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].frame, GetParam().expected);
+}
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+const double inf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(Cases, GraphicsFrames,
+                         ::testing::Values(FrameCase{0, 0}, FrameCase{3, 3}, FrameCase{3.99, 3}, FrameCase{4, 0},
+                                           FrameCase{5.9, 1}, FrameCase{-1, 3}, FrameCase{-0.5, 3}, FrameCase{-4, 0},
+                                           FrameCase{-5, 3}, FrameCase{1e9 + 2, 2}, FrameCase{nan, 0},
+                                           FrameCase{inf, 0}, FrameCase{-inf, 0}));
+
+TEST(Graphics, SpriteCarriesItsTransformAndUsesTheOrigin) {
+  GraphicsRig r;
+  r.gfx.draw_sprite_ext(FakeSheets::tall, 9, 10, 20, -2, 3, 45, c_red, 0.25);
+  auto s = r.canvas.sprites();
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].frame, 1);
+  EXPECT_EQ(s[0].x, 10);
+  EXPECT_EQ(s[0].y, 20);
+  EXPECT_EQ(s[0].xscale, -2);
+  EXPECT_EQ(s[0].yscale, 3);
+  EXPECT_EQ(s[0].angle, 45);
+  EXPECT_EQ(s[0].colour, c_red);
+  EXPECT_EQ(s[0].alpha, 0.25);
+  EXPECT_TRUE(s[0].use_origin);
+  EXPECT_LT(s[0].part_w, 0);
+}
+
+TEST(Graphics, PlainSpriteIsUntintedAtTheCurrentAlpha) {
+  GraphicsRig r;
+  r.gfx.set_colour(c_red);
+  r.gfx.set_alpha(0.5);
+  r.gfx.draw_sprite(FakeSheets::one_frame, 0, 1, 2);
+  auto s = r.canvas.sprites();
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].colour, c_white);
+  EXPECT_EQ(s[0].alpha, 0.5);
+}
+
+TEST(Graphics, UnknownSheetDrawsNothingAndLogsOncePerSheet) {
+  LogCapture log;
+  GraphicsRig r;
+  r.gfx.draw_sprite(99, 0, 0, 0);
+  r.gfx.draw_sprite_ext(99, 0, 0, 0, 1, 1, 0, c_white, 1);
+  r.gfx.draw_sprite_part_ext(99, 0, 0, 0, 4, 4, 0, 0, 1, 1, c_white, 1);
+  r.gfx.draw_sprite(98, 0, 0, 0);
+  EXPECT_EQ(r.gfx.sprite_width(99), 0);
+  EXPECT_EQ(r.gfx.sprite_frames(99), 0);
+  EXPECT_EQ(r.canvas.count(DrawKind::sprite), 0);
+  EXPECT_EQ(log.count("sheet 99"), 1);
+  EXPECT_EQ(log.count("sheet 98"), 1);
+}
+
+TEST(Graphics, SheetSizesAndOffsetsComeFromTheCatalogue) {
+  GraphicsRig r;
+  EXPECT_EQ(r.gfx.sprite_width(FakeSheets::tall), 24);
+  EXPECT_EQ(r.gfx.sprite_height(FakeSheets::tall), 48);
+  EXPECT_EQ(r.gfx.sprite_frames(FakeSheets::tall), 8);
+  EXPECT_EQ(r.gfx.sprite_xoffset(FakeSheets::tall), 12);
+  EXPECT_EQ(r.gfx.sprite_yoffset(FakeSheets::tall), 48);
+}
+
+struct PartCase {
+  const char* name;
+  double left, top, w, h;
+  bool drawn;
+  double part_x, part_y, part_w, part_h;
+  double x, y;  // drawn at, for a part asked at (100, 200) with scale (2, 3)
+};
+
+class GraphicsParts : public ::testing::TestWithParam<PartCase> {};
+
+TEST_P(GraphicsParts, PartIsClippedToTheFrame) {
+  const PartCase& c = GetParam();
+  GraphicsRig r;  // the sheet is 32 x 32
+  r.gfx.draw_sprite_part_ext(FakeSheets::four_frames, 1, c.left, c.top, c.w, c.h, 100, 200, 2, 3, c_white, 1);
+  auto s = r.canvas.sprites();
+  if (!c.drawn) {
+    EXPECT_TRUE(s.empty());
+    return;
+  }
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_FALSE(s[0].use_origin);
+  EXPECT_EQ(s[0].frame, 1);
+  EXPECT_EQ(s[0].part_x, c.part_x);
+  EXPECT_EQ(s[0].part_y, c.part_y);
+  EXPECT_EQ(s[0].part_w, c.part_w);
+  EXPECT_EQ(s[0].part_h, c.part_h);
+  EXPECT_EQ(s[0].x, c.x);
+  EXPECT_EQ(s[0].y, c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GraphicsParts,
+                         ::testing::Values(PartCase{"inside", 4, 6, 8, 10, true, 4, 6, 8, 10, 100, 200},
+                                           PartCase{"whole", 0, 0, 32, 32, true, 0, 0, 32, 32, 100, 200},
+                                           PartCase{"past_right_and_bottom", 28, 30, 10, 10, true, 28, 30, 4, 2, 100,
+                                                    200},
+                                           // The pixels that remain stay where they would have been drawn.
+                                           PartCase{"before_left_and_top", -4, -2, 10, 10, true, 0, 0, 6, 8, 108, 206},
+                                           PartCase{"zero_width", 0, 0, 0, 10, false, 0, 0, 0, 0, 0, 0},
+                                           PartCase{"zero_height", 0, 0, 10, 0, false, 0, 0, 0, 0, 0, 0},
+                                           PartCase{"negative_width", 10, 0, -5, 10, false, 0, 0, 0, 0, 0, 0},
+                                           PartCase{"entirely_right", 32, 0, 5, 5, false, 0, 0, 0, 0, 0, 0},
+                                           PartCase{"entirely_left", -5, 0, 5, 5, false, 0, 0, 0, 0, 0, 0},
+                                           PartCase{"nan_width", 0, 0, nan, 5, false, 0, 0, 0, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Graphics, ShapesTakeTheCurrentColourAndAlpha) {
+  GraphicsRig r;
+  r.gfx.set_colour(c_orange);
+  r.gfx.set_alpha(0.4);
+  r.gfx.draw_rectangle(1, 2, 3, 4, true);
+  r.gfx.draw_circle(5, 6, 7, false);
+  r.gfx.draw_line_width(1, 1, 9, 9, 3);
+  r.gfx.draw_triangle(0, 0, 1, 0, 0, 1, true);
+  r.gfx.draw_rectangle_colour(0, 0, 1, 1, c_red, c_green, c_yellow, c_cyan, false);
+  const auto& rec = r.canvas.records();
+  ASSERT_EQ(rec.size(), 5u);
+  const RectCmd& rect = rec[0].as<RectCmd>();
+  EXPECT_EQ(rect.c1, c_orange);
+  EXPECT_EQ(rect.c4, c_orange);
+  EXPECT_EQ(rect.alpha, 0.4);
+  EXPECT_TRUE(rect.outline);
+  EXPECT_EQ(rec[1].as<CircleCmd>().colour, c_orange);
+  EXPECT_EQ(rec[1].as<CircleCmd>().r, 7);
+  EXPECT_EQ(rec[2].as<LineCmd>().width, 3);
+  EXPECT_EQ(rec[2].as<LineCmd>().alpha, 0.4);
+  EXPECT_EQ(rec[3].as<TriangleCmd>().colour, c_orange);
+  const RectCmd& grad = rec[4].as<RectCmd>();
+  EXPECT_EQ(grad.c1, c_red);
+  EXPECT_EQ(grad.c2, c_green);
+  EXPECT_EQ(grad.c3, c_yellow);
+  EXPECT_EQ(grad.c4, c_cyan);
+  EXPECT_EQ(grad.alpha, 0.4);
+}
+
+TEST(Graphics, StateReadsBackAsSetAndReachesText) {
+  GraphicsRig r;
+  r.gfx.set_colour(c_silver);
+  r.gfx.set_alpha(0.7);
+  r.gfx.set_font(font_bold_16);
+  r.gfx.set_halign(HAlign::right);
+  r.gfx.set_valign(VAlign::bottom);
+  EXPECT_EQ(r.gfx.colour(), c_silver);
+  EXPECT_EQ(r.gfx.alpha(), 0.7);
+  EXPECT_EQ(r.gfx.font(), font_bold_16);
+  EXPECT_EQ(r.gfx.halign(), HAlign::right);
+  EXPECT_EQ(r.gfx.valign(), VAlign::bottom);
+
+  r.gfx.draw_text(30, 40, "Hi");
+  auto t = r.canvas.find_text("Hi");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->x, 30);
+  EXPECT_EQ(t->y, 40);
+  EXPECT_EQ(t->font, font_bold_16);
+  EXPECT_EQ(t->colour, c_silver);
+  EXPECT_EQ(t->alpha, 0.7);
+  EXPECT_EQ(t->halign, HAlign::right);
+  EXPECT_EQ(t->valign, VAlign::bottom);
+  EXPECT_EQ(t->wrap_w, -1);
+}
+
+TEST(Graphics, BlendModeGoesToTheBackend) {
+  GraphicsRig r;
+  r.gfx.set_blend(BlendMode::add);
+  EXPECT_EQ(r.gfx.blend(), BlendMode::add);
+  ASSERT_EQ(r.canvas.count(DrawKind::blend), 1);
+  EXPECT_EQ(r.canvas.records()[0].as<BlendArgs>().mode, BlendMode::add);
+}
+
+TEST(Graphics, TransformedAndWrappedTextKeepTheirArguments) {
+  GraphicsRig r;
+  r.gfx.draw_text_ext_transformed(1, 2, "a b", 22, 530, 2, 0.5, 90);
+  r.gfx.draw_text_transformed(1, 2, "c", 3, 4, 5);
+  auto a = r.canvas.find_text("a b");
+  auto c = r.canvas.find_text("c");
+  ASSERT_TRUE(a && c);
+  EXPECT_EQ(a->line_sep, 22);
+  EXPECT_EQ(a->wrap_w, 530);
+  EXPECT_EQ(a->xscale, 2);
+  EXPECT_EQ(a->yscale, 0.5);
+  EXPECT_EQ(a->angle, 90);
+  EXPECT_EQ(c->line_sep, -1);
+  EXPECT_EQ(c->wrap_w, -1);
+  EXPECT_EQ(c->xscale, 3);
+}
+
+TEST(Graphics, StringSizesUseLinesOfTheCurrentFont) {
+  GraphicsRig r;  // font 0: 10 a character, 20 a line; font 1: 20 and 40
+  EXPECT_EQ(r.gfx.string_width("abc"), 30);
+  EXPECT_EQ(r.gfx.string_width("ab\nabcd\na"), 40);
+  EXPECT_EQ(r.gfx.string_height("abc"), 20);
+  EXPECT_EQ(r.gfx.string_height(""), 20);
+  EXPECT_EQ(r.gfx.string_height("a\nb\n"), 60);
+  r.gfx.set_font(1);
+  EXPECT_EQ(r.gfx.string_width("abc"), 60);
+  EXPECT_EQ(r.gfx.string_height("a\nb"), 80);
+}
+
+TEST(Graphics, WrappedHeightCountsWrappedLines) {
+  GraphicsRig r;
+  // "aaa bbb ccc" is 110 wide: at 75 it wraps to "aaa bbb" / "ccc".
+  EXPECT_EQ(r.gfx.string_height_ext("aaa bbb ccc", -1, 75), 40);
+  EXPECT_EQ(r.gfx.string_height_ext("aaa bbb ccc", 22, 75), 44);
+  EXPECT_EQ(r.gfx.string_height_ext("aaa bbb ccc", 22, 35), 66);
+  EXPECT_EQ(r.gfx.string_height_ext("aaa bbb ccc", 22, -1), 22);
+  EXPECT_EQ(r.gfx.string_height_ext("aaa\nbbb ccc", 10, 1000), 20);
+  EXPECT_EQ(r.gfx.string_width_ext("aaa bbb ccc", -1, 75), 70);
+}
+
+TEST(Graphics, SurfacePartIsClippedToTheSurface) {
+  GraphicsRig r;
+  int s = r.gfx.surface_create(40, 30);
+  r.gfx.draw_surface_part_ext(s, -10, 20, 30, 30, 0, 0, 1, 2, c_white, 1);
+  r.gfx.draw_surface_part_ext(s, 0, 0, 0, 10, 0, 0, 1, 1, c_white, 1);
+  ASSERT_EQ(r.canvas.count(DrawKind::surface_draw), 1);
+  const SurfaceCmd* d = nullptr;
+  for (const auto& rec : r.canvas.records())
+    if (rec.kind == DrawKind::surface_draw) d = &rec.as<SurfaceCmd>();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->part_x, 0);
+  EXPECT_EQ(d->part_y, 20);
+  EXPECT_EQ(d->part_w, 20);
+  EXPECT_EQ(d->part_h, 10);
+  EXPECT_EQ(d->x, 10);
+  EXPECT_EQ(d->y, 0);
+}
+
+// The real font: the same metrics the window uses.
+TEST(GraphicsRealFont, LargerFontIsWiderAndLinesStack) {
+  auto fonts = make_ttf_fonts();
+  ASSERT_TRUE(fonts->loaded());
+  FakeSheets sheets;
+  RecordingCanvas canvas(*fonts);
+  rt::Graphics gfx(canvas, sheets);
+  gfx.set_font(font_bold_12);
+  double small = gfx.string_width("Loading...");
+  gfx.set_font(font_bold_32);
+  double big = gfx.string_width("Loading...");
+  EXPECT_GT(small, 0);
+  EXPECT_GT(big, 2 * small);
+  double one = gfx.string_height("Loading...");
+  EXPECT_EQ(one, fonts->line_height(font_bold_32));
+  EXPECT_EQ(gfx.string_height("Loading...\nLoading..."), 2 * one);
+  EXPECT_EQ(gfx.string_width("Loading...\nLoading..."), big);
+}
+
+}  // namespace
+}  // namespace vpet
