@@ -1,1 +1,301 @@
-int main() { return 0; }
+// vpet-headless: the real game loop with no window, for scripted runs,
+// screenshots, dumps of the game state and the art gallery.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "art/catalogue.h"
+#include "art/gallery.h"
+#include "art/sound_bank.h"
+#include "platform/calendar/calendar.h"
+#include "platform/calendar/clocks.h"
+#include "platform/disk_files.h"
+#include "platform/headless/fixed_host.h"
+#include "platform/headless/input_script.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_canvas.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/log.h"
+#include "platform/runtime/world.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/png_file.h"
+#include "platform/sdl/sdl_platform.h"
+#include "shell/rooms.h"
+#include "state/control.h"
+#include "state/field_registry.h"
+#include "state/table_dump.h"
+
+namespace {
+
+struct Options {
+  std::string save_dir;
+  std::optional<double> now;
+  std::optional<std::int64_t> seed;
+  long steps = 1;
+  bool portrait = true;
+  std::string input_file;
+  std::string screenshot;
+  std::vector<std::string> dump;
+  std::string dump_table;
+  std::string gallery;
+  vpet::DeviceKind device = vpet::DeviceKind::desktop;
+};
+
+const char* usage_text =
+    "usage: vpet-headless [options]\n"
+    "  --save-dir DIR          save folder (default: a temporary folder, removed at the end)\n"
+    "  --now \"YYYY-MM-DD HH:MM:SS\"  the clock's start; it advances 1/60 s a step\n"
+    "  --seed N                replaces every fresh random seed, so runs repeat\n"
+    "  --steps N               steps to run (default 1)\n"
+    "  --portrait | --landscape\n"
+    "  --device desktop|android|ios\n"
+    "  --input FILE            one event a line: STEP press X Y | release X Y | move X Y | key NAME | text \"...\"\n"
+    "  --screenshot FILE.png   the last frame, rendered by SDL's software renderer offscreen\n"
+    "  --dump FIELD[,FIELD...] after the last step, the named fields of control as one JSON object\n"
+    "  --dump-table NAME       a catalogue or static table as a JSON array of rows\n"
+    "  --gallery DIR           every art sheet as a PNG contact sheet\n";
+
+[[noreturn]] void fail(const std::string& msg) {
+  std::cerr << "vpet-headless: " << msg << "\n" << usage_text;
+  std::exit(2);
+}
+
+bool parse_long(const std::string& s, long long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtoll(s.c_str(), &end, 10);
+  return errno == 0 && end && *end == '\0';
+}
+
+Options parse_options(int argc, char** argv) {
+  Options o;
+  auto value = [&](int& i) -> std::string {
+    if (i + 1 >= argc) fail(std::string("missing value after ") + argv[i]);
+    return argv[++i];
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::cout << usage_text;
+      std::exit(0);
+    } else if (a == "--save-dir") {
+      o.save_dir = value(i);
+    } else if (a == "--now") {
+      const std::string v = value(i);
+      o.now = vpet::parse_datetime(v);
+      if (!o.now) fail("--now wants \"YYYY-MM-DD HH:MM:SS\", got \"" + v + "\"");
+    } else if (a == "--seed") {
+      long long s = 0;
+      const std::string v = value(i);
+      if (!parse_long(v, s)) fail("--seed wants a whole number, got \"" + v + "\"");
+      o.seed = s;
+    } else if (a == "--steps") {
+      long long s = 0;
+      const std::string v = value(i);
+      if (!parse_long(v, s) || s < 0 || s > 100000000) fail("--steps wants a whole number 0..100000000, got \"" + v + "\"");
+      o.steps = long(s);
+    } else if (a == "--portrait") {
+      o.portrait = true;
+    } else if (a == "--landscape") {
+      o.portrait = false;
+    } else if (a == "--device") {
+      const std::string v = value(i);
+      if (v == "desktop") o.device = vpet::DeviceKind::desktop;
+      else if (v == "android") o.device = vpet::DeviceKind::android;
+      else if (v == "ios") o.device = vpet::DeviceKind::ios;
+      else fail("--device wants desktop, android or ios, got \"" + v + "\"");
+    } else if (a == "--input") {
+      o.input_file = value(i);
+    } else if (a == "--screenshot") {
+      o.screenshot = value(i);
+    } else if (a == "--dump") {
+      std::stringstream ss(value(i));
+      std::string f;
+      while (std::getline(ss, f, ','))
+        if (!f.empty()) o.dump.push_back(f);
+      if (o.dump.empty()) fail("--dump wants at least one field name");
+    } else if (a == "--dump-table") {
+      o.dump_table = value(i);
+    } else if (a == "--gallery") {
+      o.gallery = value(i);
+    } else {
+      fail("unknown option \"" + a + "\"");
+    }
+  }
+  return o;
+}
+
+// A temporary save folder that is removed when the run ends.
+struct TempDir {
+  std::string path;
+  TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "vpet-headless-XXXXXX").string();
+    if (char* p = mkdtemp(tmpl.data())) path = p;
+  }
+  ~TempDir() {
+    if (path.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+int write_gallery(const vpet::ArtCatalogue& art, const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    std::cerr << "vpet-headless: cannot make the folder " << dir << ": " << ec.message() << "\n";
+    return 1;
+  }
+  int failures = 0;
+  for (int id : art.sheet_ids()) {
+    const vpet::SheetInfo* info = art.sheet_info(id);
+    if (!info) continue;
+    const vpet::Image sheet = vpet::contact_sheet(art, id);
+    const std::string path = (std::filesystem::path(dir) / (std::to_string(id) + "_" + info->name + ".png")).string();
+    if (!vpet::save_png(sheet, path)) {
+      std::cerr << "vpet-headless: cannot write " << path << "\n";
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options opt = parse_options(argc, argv);
+
+  std::string input_text;
+  if (!opt.input_file.empty()) {
+    std::ifstream in(opt.input_file, std::ios::binary);
+    if (!in) fail("cannot read the input file \"" + opt.input_file + "\"");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    input_text = ss.str();
+  }
+  vpet::ScriptedInput input;
+  if (!input_text.empty()) {
+    vpet::InputScript script = vpet::parse_input_script(input_text);
+    if (!script.ok()) fail(opt.input_file + ": " + script.error);
+    input.load(script.events);
+  }
+
+  auto art = vpet::make_game_art();
+  if (!opt.gallery.empty()) {
+    const int rc = write_gallery(*art, opt.gallery);
+    if (rc != 0 || (opt.steps == 0 && opt.dump.empty() && opt.dump_table.empty() && opt.screenshot.empty())) return rc;
+  }
+  vpet::SoundBank sounds;
+
+  TempDir temp;
+  std::string save_dir = opt.save_dir;
+  if (save_dir.empty()) {
+    if (temp.path.empty()) {
+      std::cerr << "vpet-headless: cannot make a temporary save folder\n";
+      return 1;
+    }
+    save_dir = temp.path;
+  }
+  vpet::DiskFiles files(save_dir);
+
+  vpet::SystemClock system_clock;
+  vpet::ManualClock clock(opt.now ? *opt.now : system_clock.now());
+
+  const int view_w = opt.portrait ? 576 : 1152;
+  const int view_h = opt.portrait ? 1152 : 576;
+  vpet::Display display;
+  display.width = view_w;
+  display.height = view_h;
+  display.orientation = opt.portrait ? 1 : 0;
+  vpet::FixedHost host(display);
+  vpet::RecordingAudio audio;
+
+  // A screenshot is drawn by the real renderer; otherwise draw calls are
+  // only recorded, measured with the same fonts.
+  std::unique_ptr<vpet::SdlPlatform> sdl;
+  std::unique_ptr<vpet::TtfFonts> fonts;
+  std::unique_ptr<vpet::RecordingCanvas> recording;
+  vpet::Canvas* canvas = nullptr;
+  if (!opt.screenshot.empty()) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    vpet::SdlOptions so;
+    so.offscreen = true;
+    so.view_w = view_w;
+    so.view_h = view_h;
+    sdl = vpet::SdlPlatform::create(*art, sounds, so);
+    if (!sdl) {
+      std::cerr << "vpet-headless: the offscreen renderer did not start\n";
+      return 1;
+    }
+    canvas = &sdl->canvas();
+  } else {
+    fonts = vpet::make_ttf_fonts();
+    recording = std::make_unique<vpet::RecordingCanvas>(*fonts);
+    canvas = recording.get();
+  }
+
+  vpet::rt::Backends b;
+  b.canvas = canvas;
+  b.input = &input;
+  b.audio = &audio;
+  b.clock = &clock;
+  b.files = &files;
+  b.host = &host;
+  b.sheets = art.get();
+  b.profile.device = opt.device;
+  b.profile.developer = VPET_DEVELOPER != 0;
+
+  vpet::rt::World world(b);
+  if (opt.seed) world.rng.pin_fresh_seed(*opt.seed);
+  world.set_rooms(vpet::game_rooms());
+  world.start();
+  for (long i = 0; i < opt.steps; ++i) {
+    clock.advance_seconds(1.0 / 60.0);
+    world.run_frame();
+    if (world.input.quit) break;
+  }
+
+  int rc = 0;
+  if (!opt.screenshot.empty() && !sdl->save_screenshot(opt.screenshot)) {
+    std::cerr << "vpet-headless: cannot write the screenshot " << opt.screenshot << "\n";
+    rc = 1;
+  }
+
+  const vpet::Control* control = world.first<vpet::Control>();
+  if (!opt.dump.empty()) {
+    if (!control) {
+      std::cerr << "vpet-headless: control does not exist yet; run more steps\n";
+      return 1;
+    }
+    std::string json, error;
+    if (!vpet::dump_fields(*control, opt.dump, json, error)) {
+      std::cerr << "vpet-headless: " << error << "\n";
+      return 2;
+    }
+    std::cout << json << "\n";
+  }
+  if (!opt.dump_table.empty()) {
+    if (!control) {
+      std::cerr << "vpet-headless: control does not exist yet; run more steps\n";
+      return 1;
+    }
+    std::string json;
+    if (!vpet::dump_table(*control, *control, opt.dump_table, json)) {
+      std::cerr << "vpet-headless: no table named \"" << opt.dump_table << "\"; tables:";
+      for (const auto& n : vpet::table_names()) std::cerr << " " << n;
+      std::cerr << "\n";
+      return 2;
+    }
+    std::cout << json << "\n";
+  }
+  return rc;
+}

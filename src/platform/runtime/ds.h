@@ -1,7 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -18,11 +21,15 @@ struct Value {
   std::variant<double, std::string, std::shared_ptr<Array>> v{0.0};
 
   Value() = default;
-  Value(double d) : v(d) {}
-  Value(int i) : v(double(i)) {}
-  Value(long long i) : v(double(i)) {}
-  Value(const char* s) : v(std::string(s)) {}
+  // Any number (int, an instance id, a double) is kept as a double, so
+  // `set("id", obj.id())` needs no cast.
+  template <class N>
+    requires std::is_arithmetic_v<N>
+  Value(N n) : v(static_cast<double>(n)) {}
+  Value(const char* s) : v(std::string(s ? s : "")) {}
   Value(std::string s) : v(std::move(s)) {}
+  Value(std::string_view s) : v(std::string(s)) {}
+  // Arrays are shared between copies of a value; they are never changed in place.
   Value(Array a) : v(std::make_shared<Array>(std::move(a))) {}
 
   bool is_number() const { return std::holds_alternative<double>(v); }
@@ -61,7 +68,9 @@ class Map {
 class Grid {
  public:
   Grid() = default;
-  Grid(int w, int h, double fill = 0) : w_(w), h_(h), cells_(std::size_t(w) * h, fill) {}
+  // A negative size counts as 0.
+  Grid(int w, int h, double fill = 0)
+      : w_(std::max(w, 0)), h_(std::max(h, 0)), cells_(std::size_t(w_) * std::size_t(h_), fill) {}
   int width() const { return w_; }
   int height() const { return h_; }
   bool in(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
@@ -77,7 +86,9 @@ class Grid {
 };
 
 // Number formatting used when a key or a text is built from a number:
-// whole numbers without a decimal point ("12"), others in shortest exact form.
+// whole numbers as plain digits ("12", "-3", "1000000", never "12.0" or
+// "1e+06"), others in the shortest form that reads back exactly ("0.1",
+// "1e-07"); -0 is "0"; NaN and the infinities are "nan", "inf" and "-inf".
 std::string num_to_string(double d);
 
 }  // namespace vpet::rt

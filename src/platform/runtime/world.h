@@ -15,11 +15,12 @@
 #include "platform/runtime/graphics.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/text_input.h"
 #include "platform/sheets.h"
 
 namespace vpet::rt {
 
-// What a world needs of the machine. Every pointer must outlive the world.
+// What a world needs of the machine. Every pointer must be set and outlive the world.
 struct Backends {
   Canvas* canvas = nullptr;
   InputSource* input = nullptr;
@@ -34,19 +35,37 @@ struct Backends {
 // A room is a function that creates its first instances.
 using Room = std::function<void(World&)>;
 
-// Named layers, drawn from the highest depth to the lowest.
+// Named layers, drawn from the highest depth to the lowest:
+// "instances" (the default), "battle_control_layer", "bullet_layer",
+// "explosions_layer", then "gui_layer" over everything of the draw pass.
 struct LayerDef {
   std::string name;
   double depth;
 };
 const std::vector<LayerDef>& default_layers();
+inline const std::string default_layer = "instances";
 
 // One running game: its instances, rooms and the machine it runs on.
 // Nothing of a game is global, so two worlds can run in one process.
+//
+// One frame (run_frame), in this order:
+//   1. the input is polled into `input`; an open text-input overlay takes it;
+//   2. the async events posted before this point go to every live instance,
+//      event by event, each in creation order;
+//   3. the step pass: every live instance that existed when the pass began
+//      steps in creation order (then moves and animates, see Object), so one
+//      created during the pass first steps in the next frame;
+//   4. a room change asked for (goto_next_room) happens here;
+//   5. the draw pass, the GUI pass and the overlay, between the canvas's
+//      begin_frame and end_frame. The draw pass takes the live visible
+//      instances by layer (higher layer depth first), then by instance depth
+//      (higher first), ties in creation order; the GUI pass takes them in
+//      creation order;
+//   6. the memory of removed instances is freed; the frame count grows by 1.
 class World {
  public:
   explicit World(const Backends& b);
-  ~World();
+  ~World();  // frees the instances without running their destroy operations
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
@@ -60,28 +79,54 @@ class World {
   const SheetSource& sheets;
   Profile profile;
   Random rng;
+  // The async text input and message box (get_string_async, show_message_async).
+  TextInput text_input;
 
   // --- rooms
   void set_rooms(std::vector<Room> rooms);
-  void start();               // enters room 0
-  void goto_next_room();      // takes effect at the end of the current step pass
+  // Removes every instance (destroy runs) and enters room 0, running its builder.
+  void start();
+  // Takes effect after the step pass of the frame that runs (or the next one
+  // when called between frames): every live instance is removed (destroy
+  // runs) and the next room's builder runs. Asking twice moves one room.
+  void goto_next_room();
   int room() const { return room_; }
 
-  // --- one frame: input, steps in creation order, room change, draw, GUI, free
+  // --- one frame: input, events, steps in creation order, room change, draw, GUI, free
   void run_frame();
   std::uint64_t frame_count() const { return frames_; }
-  void post_event(AsyncEvent e);  // delivered to every instance before the next step
+  // Delivered to every live instance at the start of the next frame, before the steps.
+  void post_event(AsyncEvent e);
+
+  // --- layers
+  // Depth of a layer; `found` (when given) tells whether the name is known.
+  double layer_depth(const std::string& name, bool* found = nullptr) const;
+  // Adds a layer or moves an existing one; instances already on it keep their place until made anew.
+  void add_layer(const std::string& name, double depth);
 
   // --- instances
+  // Makes an instance and runs its create() at once. An unknown layer name
+  // logs one line and uses "instances".
   template <class T, class... Args>
   T& create(double x, double y, const std::string& layer, Args&&... args) {
+    static_assert(std::is_base_of_v<Object, T>, "instances derive from rt::Object");
     auto obj = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *obj;
     adopt(std::move(obj), x, y, layer);
     return ref;
   }
-  bool exists(std::int64_t id) const;
+  template <class T>
+  T& create(double x, double y) {
+    return create<T>(x, y, default_layer);
+  }
+
+  // Live instances only: a removed instance is not found, even before its memory goes.
+  bool exists(std::int64_t id) const { return find(id) != nullptr; }
   Object* find(std::int64_t id) const;
+  template <class T>
+  T* find(std::int64_t id) const {
+    return dynamic_cast<T*>(find(id));
+  }
 
   template <class T>
   int count() const {
@@ -97,10 +142,12 @@ class World {
         if (auto* t = dynamic_cast<T*>(o.get())) return t;
     return nullptr;
   }
-  // In creation order, skipping removed instances (also those removed by `f`).
+  // In creation order, skipping removed instances (also those removed by `f`
+  // on the way). Instances that `f` creates are not visited.
   template <class T, class F>
   void for_each(F&& f) const {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
+    const std::size_t n = objects_.size();
+    for (std::size_t i = 0; i < n; ++i) {
       Object* o = objects_[i].get();
       if (o->removed_) continue;
       if (auto* t = dynamic_cast<T*>(o)) f(*t);
@@ -116,7 +163,7 @@ class World {
       if (p(t)) t.remove();
     });
   }
-  // Nearest live instance of T to (x, y), or nullptr.
+  // Nearest live instance of T to (x, y), the first created on a tie, or nullptr.
   template <class T>
   T* nearest(double px, double py) const {
     T* best = nullptr;
@@ -127,18 +174,26 @@ class World {
     });
     return best;
   }
+  // Live instances of every type.
   std::size_t live_count() const;
 
  private:
   friend class Object;
   void adopt(std::unique_ptr<Object> obj, double x, double y, const std::string& layer);
   void remove_instance(Object& o);
+  void remove_every_instance();
+  void deliver_events();
+  void step_pass();
+  void after_step(Object& o);
   void change_room();
   void draw_pass();
+  void gui_pass();
+  void free_removed();
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<AsyncEvent> events_;
   std::vector<Room> rooms_;
+  std::vector<LayerDef> layers_;
   int room_ = -1;
   bool room_change_ = false;
   std::int64_t next_id_ = 1;
