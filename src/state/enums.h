@@ -227,6 +227,20 @@ inline constexpr int medal_daily_major = 1;
 inline constexpr int medal_weekly_minor = 2;
 inline constexpr int medal_weekly_major = 3;
 
+// --- Battle simulator stages (`batsim_stage`) ------------------------------------------
+// Raised by one for every lesson won; evolution is paced by them until the
+// simulator is finished.
+inline constexpr int batsim_stage_targets = 0;
+inline constexpr int batsim_stage_speed_vs_shields = 1;
+inline constexpr int batsim_stage_incoming = 2;
+inline constexpr int batsim_stage_bag = 3;
+inline constexpr int batsim_stage_bag_health = 4;
+inline constexpr int batsim_stage_enemy_energy = 5;
+inline constexpr int batsim_stage_shield_blocks = 6;
+inline constexpr int batsim_stage_attack_vs_speed = 7;
+inline constexpr int batsim_stage_combo = 8;
+inline constexpr int batsim_stage_finished = 9;
+
 // --- One-time flags (indices of `misc_info`) ---------------------------------------------
 inline constexpr int misc_info_woke_by_tap = 0;
 inline constexpr int misc_info_rating_offered = 1;

@@ -1,0 +1,61 @@
+#include "shell/layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "state/control.h"
+
+namespace vpet {
+
+namespace {
+
+double round_half_away(double v) { return std::round(v); }
+
+}  // namespace
+
+ScreenLayout compute_screen_layout(double orientation, const Display& display, bool desktop) {
+  ScreenLayout l;
+  const bool portrait = orientation == 1 || orientation == 3;
+  double long_side = std::max(display.width, display.height);
+  double short_side = std::min(display.width, display.height);
+  if (desktop || !(short_side > 0)) long_side = 1152, short_side = 576;
+  const double B = 1024.0 / 576.0;
+  const double A = long_side / short_side;
+  if (portrait) {
+    l.screen_layout = 1;
+    l.view_w = 576, l.view_h = 1024;
+    if (A > B) l.view_h = round_half_away(1024 * A / B);
+    else if (A < B) l.view_w = round_half_away(576 * B / A);
+    const double ox = (l.view_w - 576) / 2, oy = (l.view_h - 1024) / 2;
+    l.section3_x = ox + 3, l.section3_y = oy + 3;
+    l.section1_x = ox, l.section1_y = l.section3_y + 76;
+    l.section2_x = ox + 3, l.section2_y = l.section1_y + 530 + 10;
+    l.fullscreen_x = ox, l.fullscreen_y = oy;
+  } else {
+    l.screen_layout = 0;
+    l.view_w = 1024, l.view_h = 576;
+    if (A < B) l.view_h = round_half_away(576 * B / A);
+    else if (A > B) l.view_w = round_half_away(1024 * A / B);
+    const double ox = (l.view_w - 1024) / 2, oy = (l.view_h - 576) / 2;
+    l.section1_x = ox, l.section1_y = oy;
+    l.section3_x = ox + 441 + 8, l.section3_y = oy + 3;
+    l.section2_x = l.section3_x, l.section2_y = l.section3_y + 158 + 10;
+    l.fullscreen_x = ox, l.fullscreen_y = oy;
+  }
+  return l;
+}
+
+// The view resize, the cache release and the turn report come with the
+// frame composition; this places the sections.
+void set_screen_orientation(Control& c, rt::World& w) {
+  const Display d = w.host.display();
+  if (!w.profile.desktop()) c.orientation = d.orientation;
+  const ScreenLayout l = compute_screen_layout(c.orientation, d, w.profile.desktop());
+  c.section1_x = l.section1_x, c.section1_y = l.section1_y;
+  c.section2_x = l.section2_x, c.section2_y = l.section2_y;
+  c.section3_x = l.section3_x, c.section3_y = l.section3_y;
+  c.fullscreen_x = l.fullscreen_x, c.fullscreen_y = l.fullscreen_y;
+  c.screen_layout = l.screen_layout;
+}
+
+}  // namespace vpet
