@@ -27,6 +27,7 @@
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_platform.h"
+#include "shell/layout.h"
 #include "shell/rooms.h"
 #include "state/control.h"
 #include "state/field_registry.h"
@@ -39,7 +40,7 @@ struct Options {
   std::optional<double> now;
   std::optional<std::int64_t> seed;
   long steps = 1;
-  bool portrait = true;
+  std::optional<bool> portrait;  // unset: the game's own orientation
   std::string input_file;
   std::string screenshot;
   std::vector<std::string> dump;
@@ -54,7 +55,8 @@ const char* usage_text =
     "  --now \"YYYY-MM-DD HH:MM:SS\"  the clock's start; it advances 1/60 s a step\n"
     "  --seed N                replaces every fresh random seed, so runs repeat\n"
     "  --steps N               steps to run (default 1)\n"
-    "  --portrait | --landscape\n"
+    "  --portrait | --landscape  the display's orientation (on the desktop the game is turned\n"
+    "                          as the developer key O turns it)\n"
     "  --device desktop|android|ios\n"
     "  --input FILE            one event a line: STEP press X Y | release X Y | move X Y | key NAME | text \"...\"\n"
     "  --screenshot FILE.png   the last frame, rendered by SDL's software renderer offscreen\n"
@@ -209,12 +211,13 @@ int main(int argc, char** argv) {
   vpet::SystemClock system_clock;
   vpet::ManualClock clock(opt.now ? *opt.now : system_clock.now());
 
-  const int view_w = opt.portrait ? 576 : 1152;
-  const int view_h = opt.portrait ? 1152 : 576;
+  const bool portrait = opt.portrait.value_or(opt.device != vpet::DeviceKind::desktop);
+  const int view_w = portrait ? 576 : 1152;
+  const int view_h = portrait ? 1152 : 576;
   vpet::Display display;
   display.width = view_w;
   display.height = view_h;
-  display.orientation = opt.portrait ? 1 : 0;
+  display.orientation = portrait ? 1 : 0;
   vpet::FixedHost host(display);
   vpet::RecordingAudio audio;
 
@@ -258,10 +261,18 @@ int main(int argc, char** argv) {
   if (opt.seed) world.rng.pin_fresh_seed(*opt.seed);
   world.set_rooms(vpet::game_rooms());
   world.start();
+  bool turned = !(opt.portrait && opt.device == vpet::DeviceKind::desktop);
   for (long i = 0; i < opt.steps; ++i) {
     clock.advance_seconds(1.0 / 60.0);
     world.run_frame();
     if (world.input.quit) break;
+    if (!turned) {
+      if (vpet::Control* c = world.first<vpet::Control>()) {
+        c->orientation = *opt.portrait ? 1 : 0;
+        vpet::set_screen_orientation(*c, world);
+        turned = true;
+      }
+    }
   }
 
   int rc = 0;

@@ -99,6 +99,11 @@ class Canvas {
   virtual ~Canvas() = default;
   virtual void begin_frame() = 0;
   virtual void end_frame() = 0;
+  // The size of the view the game draws into, in view units; the platform
+  // scales it to the window or display.
+  virtual void set_view(int w, int h) = 0;
+  virtual int view_width() const = 0;
+  virtual int view_height() const = 0;
   virtual void sprite(const SpriteCmd& c) = 0;
   virtual void rect(const RectCmd& c) = 0;
   virtual void circle(const CircleCmd& c) = 0;

@@ -45,12 +45,25 @@ ScreenLayout compute_screen_layout(double orientation, const Display& display, b
   return l;
 }
 
-// The view resize, the cache release and the turn report come with the
-// frame composition; this places the sections.
 void set_screen_orientation(Control& c, rt::World& w) {
   const Display d = w.host.display();
   if (!w.profile.desktop()) c.orientation = d.orientation;
   const ScreenLayout l = compute_screen_layout(c.orientation, d, w.profile.desktop());
+  Canvas& canvas = w.gfx.canvas();
+  const int vw = int(l.view_w), vh = int(l.view_h);
+  if (canvas.view_width() != vw || canvas.view_height() != vh) {
+    canvas.set_view(vw, vh);
+    w.text_input.set_view(vw, vh);
+    if (w.gfx.surface_exists(int(c.all_sections_surface))) w.gfx.surface_free(int(c.all_sections_surface));
+    c.all_sections_surface = -1;
+    if (w.gfx.surface_exists(int(c.section1_surf))) w.gfx.surface_free(int(c.section1_surf));
+    if (w.gfx.surface_exists(int(c.dialog_surface))) w.gfx.surface_free(int(c.dialog_surface));
+    c.screen_has_rotated = 1;
+    if (w.profile.desktop()) {
+      const bool portrait = l.screen_layout == 1;
+      w.host.set_window_size(portrait ? 576 : 1152, portrait ? 1152 : 576);
+    }
+  }
   c.section1_x = l.section1_x, c.section1_y = l.section1_y;
   c.section2_x = l.section2_x, c.section2_y = l.section2_y;
   c.section3_x = l.section3_x, c.section3_y = l.section3_y;

@@ -39,11 +39,11 @@ void stand_in_scene::render_backdrop(int w, int h) {
 
 void stand_in_scene::draw() {
   auto& g = world().gfx;
-  const Display d = world().host.display();
-  const bool portrait = d.orientation == 1 || d.orientation == 3;
-  const int w = portrait ? 576 : 1152;
-  const int h = portrait ? 1152 : 576;
+  const int w = g.canvas().view_width();
+  const int h = g.canvas().view_height();
 
+  if (g.surface_exists(backdrop) && (g.surface_get_width(backdrop) != w || g.surface_get_height(backdrop) != h))
+    g.surface_free(backdrop);
   if (!g.surface_exists(backdrop)) render_backdrop(w, h);
   if (g.surface_exists(backdrop)) g.draw_surface(backdrop, 0, 0);
 

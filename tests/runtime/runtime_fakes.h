@@ -36,6 +36,11 @@ class NullCanvas : public Canvas {
     bool in_frame = false;  // between begin_frame and end_frame
   };
 
+  void set_view(int w, int h) override { view_w = w, view_h = h; }
+  int view_width() const override { return view_w; }
+  int view_height() const override { return view_h; }
+  int view_w = 576, view_h = 1152;
+
   void begin_frame() override {
     ++begins;
     open = true;

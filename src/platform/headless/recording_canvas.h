@@ -81,6 +81,12 @@ class RecordingCanvas : public Canvas {
  public:
   explicit RecordingCanvas(const TextMetrics& metrics) : metrics_(metrics) {}
 
+  void set_view(int w, int h) override {
+    if (w > 0 && h > 0) view_w_ = w, view_h_ = h;
+  }
+  int view_width() const override { return view_w_; }
+  int view_height() const override { return view_h_; }
+
   void begin_frame() override;
   void end_frame() override;
   void sprite(const SpriteCmd& c) override { add(DrawKind::sprite, c); }
@@ -137,6 +143,7 @@ class RecordingCanvas : public Canvas {
   const Surface* live(int s) const;
 
   const TextMetrics& metrics_;
+  int view_w_ = 576, view_h_ = 1152;
   std::vector<DrawRecord> current_, last_;
   int frames_ = 0;
   std::map<int, Surface> surfaces_;

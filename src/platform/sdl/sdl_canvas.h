@@ -24,9 +24,9 @@ class SdlCanvas final : public Canvas {
 
   // The game's view (576 x 1152 portrait, 1152 x 576 landscape on the
   // desktop); takes effect at the next frame.
-  void set_view(int w, int h);
-  int view_width() const;
-  int view_height() const;
+  void set_view(int w, int h) override;
+  int view_width() const override;
+  int view_height() const override;
 
   // Shows the last drawn frame in the window and presents it.
   void present();
