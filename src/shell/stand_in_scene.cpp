@@ -54,9 +54,7 @@ void stand_in_scene::draw() {
 
   // The egg rocks between its first two frames, about twice a second.
   const double cx = w / 2.0;
-  g.set_alpha(0.35);
-  g.set_colour(c_black);
-  g.draw_circle(cx, floor_y + 4, 40, false);
+  if (g.sheets().sheet_info(spr_shadow)) g.draw_sprite_ext(spr_shadow, 0, cx, floor_y + 6, 4, 4, 0, c_white, 0.6);
   g.draw_sprite_ext(spr_mon_egg_baby, (steps / 30) % 2, cx, floor_y + 6, 5, 5, 0, c_white, 1);
 
   const Control* control = world().first<Control>();
