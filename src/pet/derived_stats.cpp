@@ -78,7 +78,7 @@ std::array<double, 3> get_element_type(const std::array<double, mon_ele_count>& 
   int secondary = primary;
   const int a = (dominant + 1) % 3, b = (dominant + 2) % 3;
   int second_axis = -1;
-  if (mag[a] > mag[b]) second_axis = std::min(a, b) == a ? a : a, second_axis = a;
+  if (mag[a] > mag[b]) second_axis = a;
   if (mag[b] > mag[a]) second_axis = b;
   // A second axis far below the dominant one leaves the monster of one element.
   if (second_axis >= 0 && !(0.7 * mag[dominant] > mag[second_axis]))
