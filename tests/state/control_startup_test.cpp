@@ -7,6 +7,7 @@
 #include "platform/calendar/calendar.h"
 #include "state/control_fixture.h"
 #include "state/menu_states.h"
+#include "state/save_files.h"
 
 namespace vpet {
 namespace {
@@ -264,6 +265,68 @@ TEST(ControlStartup, TakesTheLoginStatusFromTheOnlineService) {
     EXPECT_EQ(online.calls, std::vector<std::string>{"init"});
     EXPECT_EQ(&g.c().online(), &online);
   }
+}
+
+// Throws the control away and starts a new one on the same save folder, as
+// a relaunch of the app does.
+Control& relaunch(ControlGame& g, OnlineService* online = nullptr) {
+  g.c().remove();
+  g.trace.clear();
+  g.control = &g.world().create<Control>(0, 0, "instances", ControlOptions{online, &g.trace});
+  return *g.control;
+}
+
+// Only Android signs in again at start-up, and only when the player asked for it.
+TEST(ControlStartup, SignsInAgainOnlyOnAndroidWithAutoLogin) {
+  struct Case {
+    const char* name;
+    DeviceKind device;
+    double auto_login;
+    std::vector<std::string> calls;
+  };
+  for (const Case& k : {Case{"android, auto", DeviceKind::android, 1, {"init", "logout", "login"}},
+                        Case{"android, manual", DeviceKind::android, 0, {"init"}},
+                        Case{"ios, auto", DeviceKind::ios, 1, {"init"}},
+                        Case{"desktop, auto", DeviceKind::desktop, 1, {"init"}}}) {
+    SCOPED_TRACE(k.name);
+    ControlGame g(make_profile(k.device, false));
+    g.c().auto_login = k.auto_login;
+    save_golbal_file(g.c(), g.world());
+    RecordingOnline online;
+    Control& c = relaunch(g, &online);
+    EXPECT_EQ(c.auto_login, k.auto_login);
+    EXPECT_EQ(online.calls, k.calls);
+  }
+}
+
+// The steps after the global load have the last word over what it restored;
+// the network set-up before it leaves a stored address in place.
+TEST(ControlStartup, StepsAfterTheLoadOverrideTheLoadedRecord) {
+  ControlGame g;
+  Control& saved = g.c();
+  saved.money = 1234;
+  saved.fx_volume_setting = 0.25;
+  saved.direct_ip = "10.1.2.3";
+  saved.wallpaper_unlocks[0] = 0;
+  saved.wallpaper_buyable[0] = 0;
+  saved.card_back_unlocks[0] = 0;
+  saved.wallpaper_unlocks[3] = 1;
+  save_golbal_file(saved, g.world());
+  g.rig.audio().set_gain(1);
+
+  Control& c = relaunch(g);
+  EXPECT_EQ(c.money, 1234);
+  EXPECT_EQ(c.prev_money, 1234);
+  EXPECT_EQ(c.last_money, 1234);
+  EXPECT_EQ(c.fx_volume_setting, 0.25);
+  EXPECT_EQ(g.rig.audio().gain(), 0.25);
+  EXPECT_EQ(c.direct_ip, "10.1.2.3");
+  EXPECT_EQ(c.wallpaper_unlocks[0], 1);
+  EXPECT_EQ(c.wallpaper_buyable[0], 1);
+  EXPECT_EQ(c.card_back_unlocks[0], 1);
+  EXPECT_EQ(c.wallpaper_unlocks[3], 1);
+  EXPECT_EQ(c.pvp_score, (std::array<double, 2>{0, 0}));
+  EXPECT_EQ(c.saved_eaten_food, 30);
 }
 
 TEST(ControlStartup, TheDesktopStandInIsNeverSignedIn) {

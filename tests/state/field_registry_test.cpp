@@ -124,7 +124,13 @@ TEST(FieldRegistry, DumpsEachKindOfField) {
   Control& c = g.c();
   c.food_id_list.assign({3, 1.5});
   c.mon_name_custom = "Rex \"2\"\n";
+  // The day's content has filled the world map and the battles; these cases
+  // pin the dump of a known grid and map.
+  c.world_base_grid.fill(0);
   c.world_base_grid.set(2, 0, 7);
+  c.battles_map.clear();
+  c.battles_map.set("daily_battle_0_mon_id", 8);
+  c.battles_map.set("daily_battles_amount", 10);
   c.serverlist = {"192.168.0.4"};
   c.tournament_daily_resault_data[5][15] = 4;
   open_dialog_screen(c, dialog_card_evolution, c.dialog_screen_map);
@@ -155,7 +161,7 @@ TEST(FieldRegistry, DumpsEachKindOfField) {
            Case{"world_base_grid", grid},
            Case{"serverlist", R"(["192.168.0.4"])"},
            Case{"broadcast_buffer", bytes},
-           Case{"battles_map", "{}"},
+           Case{"battles_map", R"({"daily_battle_0_mon_id":8,"daily_battles_amount":10})"},
            Case{"dialog_screen_map",
                 R"({"add_food":[-1,-1,-1],"add_food_amount":0,"add_food_menu":0,"add_food_menu_animation":0,)"
                 R"("card_id":0,"enable":1,"message":"","sel_food":-1,"type":6})"},
