@@ -1,6 +1,11 @@
 #include "pet/daily.h"
 
+#include <cstdint>
+
+#include "pet/daily_content.h"
+#include "pet/world_map.h"
 #include "platform/calendar/calendar.h"
+#include "platform/runtime/ds.h"
 #include "state/control.h"
 
 namespace vpet {
@@ -15,13 +20,61 @@ double get_week_key(double dt) {
 
 void generate_daily(Control& c, rt::World& w) {
   const double now = w.clock.now();
-  c.tournament_daily_date = get_day_key(now);
-  c.tournament_weekly_date = get_week_key(now);
-  // The battles, tournaments, world map and 2048 goal are generated here
-  // once the content generator lands; until then the map stays empty.
+  const double day_key = get_day_key(now);
+  const double week_key = get_week_key(now);
+  c.tournament_daily_date = day_key;
+  c.tournament_weekly_date = week_key;
+
+  w.rng.seed(static_cast<std::int64_t>(day_key));
   c.battles_map.clear();
-  // The content is seeded by the keys; play must not follow that sequence.
+  daily_content::draw_2048_goal(c, w.rng);
+  daily_content::draw_daily_battles(c, w.rng, c.battles_map);
+  daily_content::draw_daily_tournaments(c, w.rng, c.battles_map);
+
+  w.rng.seed(static_cast<std::int64_t>(week_key));
+  daily_content::draw_weekly_battle(c, w.rng, c.battles_map);
+  daily_content::draw_weekly_tournaments(c, w.rng, c.battles_map);
+  // Inside the week's sequence, so the map's layout and quests are the week's too.
+  generate_world_map(c, w, week_key, c.battles_map);
+
+  // Play must not follow the sequence every player shares.
   w.rng.seed_fresh();
+}
+
+double get_random_monster_id(const Catalogues& cat, rt::Random& rng, double stage, double generation) {
+  // Two passes over the catalogue in place of a list: the count, then the pick.
+  double count = 0;
+  for (const MonRow& m : cat.mon)
+    if (m.evo_stage == stage && m.min_gen < generation) ++count;
+  if (count == 0) return 0;
+  const double pick = rng.irandom(count - 1);
+  double seen = 0;
+  for (std::size_t id = 0; id < cat.mon.size(); ++id) {
+    const MonRow& m = cat.mon[id];
+    if (!(m.evo_stage == stage && m.min_gen < generation)) continue;
+    if (seen == pick) return double(id);
+    ++seen;
+  }
+  return 0;
+}
+
+std::string battles_map_key(std::string_view family, double index, std::string_view field) {
+  std::string key(family);
+  key += rt::num_to_string(index);
+  key += '_';
+  key += field;
+  return key;
+}
+
+std::string battles_map_entrant_key(std::string_view family, double tournament, double entrant,
+                                    std::string_view field) {
+  std::string key(family);
+  key += rt::num_to_string(tournament);
+  key += "_mon_";
+  key += rt::num_to_string(entrant);
+  key += '_';
+  key += field;
+  return key;
 }
 
 }  // namespace vpet

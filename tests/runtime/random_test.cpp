@@ -334,6 +334,22 @@ TEST(Random, PinnedFreshSeedReplacesTheDevice) {
   EXPECT_NE(r.state(), expected.state());
 }
 
+TEST(Random, PinnedFreshSeedsRepeatAcrossRunsButDifferBetweenCalls) {
+  Random a, b;
+  a.pin_fresh_seed(31);
+  b.pin_fresh_seed(31);
+  a.seed_fresh();
+  const auto first = a.state();
+  a.seed_fresh();
+  EXPECT_NE(a.state(), first);
+  Random expected;
+  expected.seed(32);
+  EXPECT_EQ(a.state(), expected.state());
+  b.seed_fresh();
+  b.seed_fresh();
+  EXPECT_EQ(a.state(), b.state());
+}
+
 TEST(Random, FreshSeedsDifferBetweenCallsAndGenerators) {
   Random a, b;
   a.seed_fresh();

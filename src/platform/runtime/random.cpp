@@ -42,7 +42,7 @@ void Random::seed(std::int64_t s) {
 
 void Random::seed_fresh() {
   if (pinned_) {
-    seed(*pinned_);
+    seed(static_cast<std::int64_t>(static_cast<std::uint64_t>(*pinned_) + pinned_uses_++));
     return;
   }
   ++fresh_counter_;

@@ -20,9 +20,14 @@ class Random {
   // Seeding keeps a test's script: scripted draws stand in whatever the seed.
   void seed(std::int64_t s);
   // A fresh, unpredictable seed (random_device mixed with a counter), unless
-  // a fixed seed was set with `pin_fresh_seed`, which then replaces it.
+  // a fixed seed was set with `pin_fresh_seed`, which then replaces it: the
+  // first fresh seed is the pinned one, the next ones pinned + 1, + 2, ...,
+  // so a pinned run repeats and its fresh seeds still differ from each other.
   void seed_fresh();
-  void pin_fresh_seed(std::optional<std::int64_t> s) { pinned_ = s; }
+  void pin_fresh_seed(std::optional<std::int64_t> s) {
+    pinned_ = s;
+    pinned_uses_ = 0;
+  }
 
   std::uint64_t next();
   // A real in [0, r): (next() >> 11) * 2^-53 * r.
@@ -61,6 +66,7 @@ class Random {
   std::vector<std::uint64_t> script_;
   std::size_t script_pos_ = 0;
   std::optional<std::int64_t> pinned_;
+  std::uint64_t pinned_uses_ = 0;
   std::uint64_t fresh_counter_ = 0;
   std::uint64_t draws_ = 0;
 };
