@@ -113,6 +113,19 @@ std::unique_ptr<ArtCatalogue> make_game_art() {
   add_basic_sheets(*art);
   add_icon_sheet(*art);
   add_egg_baby_sheet(*art);
+  add_world_map_sheets(*art);
+  add_monster_sheets(*art);
+  add_food_sheet(*art);
+  add_wallpaper_sheets(*art);
+  add_device_sheets(*art);
+  add_device_icon_sheets(*art);
+  add_scene_sheets(*art);
+  add_card_art_sheet(*art);
+  add_card_face_sheets(*art);
+  add_card_effect_icons(*art);
+  add_card_back_sheet(*art);
+  add_booster_pack_sheet(*art);
+  add_ui_theme_sheets(*art);
   return art;
 }
 

@@ -119,7 +119,7 @@ inline constexpr int spr_waiting = 82;             // turning waiting animation
 inline constexpr int spr_dialog_panel = 83;        // the standard dialog panel
 
 // --- World map and minigames -------------------------------------------------
-inline constexpr int spr_world_map_tiles = 84;     // 12x12 map tiles
+inline constexpr int spr_world_map_tiles = 84;     // the world map's ground tile
 inline constexpr int spr_tiles_2048 = 85;          // 2048 tiles: frame log2(v) - 1
 inline constexpr int spr_shield = 86;              // defence training shields
 inline constexpr int spr_training_ball = 87;       // minigame balls
@@ -132,8 +132,13 @@ inline constexpr int spr_lane_arrow = 93;          // lane arrow
 inline constexpr int spr_press_marker = 94;        // press markers
 inline constexpr int spr_combo_marker = 95;        // combo marker
 
+// --- World map, continued ---------------------------------------------------
+inline constexpr int spr_world_map_water = 96;        // 16 water tiles: frame = neighbour bits (1 right, 2 left, 4 below, 8 above)
+inline constexpr int spr_world_map_decorations = 97;  // decorations 1..12 by frame; frame 0 is none
+inline constexpr int spr_world_map_glow = 98;         // soft glow where the water runs off the map's edge
+
 // One past the highest id in use; new sheets take ids from here up.
-inline constexpr int spr_next_free = 96;
+inline constexpr int spr_next_free = 99;
 
 // Every id above. A new sheet adds its id here too: the check below refuses
 // two sheets on one id at compile time, and the tests refuse a painted sheet
@@ -159,6 +164,7 @@ inline constexpr int reserved_sheet_ids[] = {
     spr_slider, spr_help_button, spr_tutorial_pictures, spr_pointer_hint, spr_waiting, spr_dialog_panel,
     spr_world_map_tiles, spr_tiles_2048, spr_shield, spr_training_ball, spr_hand, spr_sim_card_art,
     spr_sim_card_frame, spr_sim_bag, spr_sim_field_edge, spr_lane_arrow, spr_press_marker, spr_combo_marker,
+    spr_world_map_water, spr_world_map_decorations, spr_world_map_glow,
 };
 
 constexpr bool sheet_ids_are_distinct() {
