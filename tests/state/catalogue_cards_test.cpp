@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <set>
 #include <string>
@@ -96,6 +97,145 @@ TEST_F(CardCatalogue, TheElementFactorNeverCompounds) {
       EXPECT_EQ(r.spd, b[3] * factor[e + 1][2]);
       EXPECT_EQ(r.element_primary, e + 1);
       EXPECT_EQ(r.element_secondary, 0);
+    }
+  }
+}
+
+// The card catalogue as the game writes it. A family row gives the base id,
+// then first_frame, size, card_type, atk, def, spd, energy_cost, animation,
+// rarity, effect_id, effect_argument, the step of the argument per element
+// (1 where the element-k card names the element-k member), is_unobtainable
+// and is_foil.
+struct WrittenFamily {
+  int id;
+  double first_frame, size, card_type, atk, def, spd, energy_cost, animation, rarity, effect_id,
+      effect_argument, argument_step, is_unobtainable, is_foil;
+};
+constexpr WrittenFamily written_families[] = {
+      {1, 0, 1, 1, 35, 20, 25, 1, 5, 0, -1, 0, 0, 0, 0},
+      {7, 30, 1, 1, 40, 22, 25, 2, 6, 0, -1, 0, 0, 0, 0},
+      {13, 66, 1, 1, 45, 25, 25, 3, 8, 0, -1, 0, 0, 0, 0},
+      {19, 114, 1, 2, 10, 35, 20, 1, 7, 0, -1, 0, 0, 0, 0},
+      {25, 156, 1, 2, 15, 45, 20, 2, 8, 0, -1, 0, 0, 0, 0},
+      {31, 204, 2, 2, 10, 40, 20, 3, 8, 0, -1, 0, 0, 0, 0},
+      {37, 252, 1, 3, 20, 15, 35, 1, 6, 0, -1, 0, 0, 0, 0},
+      {43, 288, 1, 3, 22, 18, 40, 2, 6, 0, -1, 0, 0, 0, 0},
+      {49, 324, 1, 3, 25, 20, 45, 3, 6, 0, -1, 0, 0, 0, 0},
+      {55, 360, 1, 1, 40, 30, 40, 4, 5, 1, -1, 0, 0, 0, 0},
+      {61, 390, 1, 1, 50, 35, 30, 5, 7, 1, -1, 0, 0, 0, 0},
+      {67, 432, 1, 2, 25, 60, 25, 5, 7, 1, -1, 0, 0, 0, 0},
+      {73, 474, 2, 2, 25, 50, 20, 5, 8, 1, -1, 0, 0, 0, 0},
+      {79, 252, 1, 3, 20, 5, 40, 4, 6, 1, 18, 0, 1, 0, 0},
+      {85, 324, 1, 3, 35, 20, 50, 5, 6, 1, 3, 2, 0, 0, 0},
+      {91, 390, 1, 1, 60, 30, 35, 8, 7, 2, 1, 97, 1, 0, 0},
+      {97, 156, 1, 2, 10, 45, 35, 3, 8, 2, 2, 0, 0, 1, 0},
+      {103, 324, 1, 3, 40, 40, 75, 6, 6, 2, 0, 49, 1, 0, 0},
+      {109, 522, 1, 1, 37.5, 40, 35, 12, 5, 3, 10, 115, 1, 0, 0},
+      {115, 552, 1, 1, 75, 20, 40, 12, 5, 3, -1, 0, 0, 1, 0},
+      {121, 432, 1, 2, 10, 75, 20, 16, 7, 3, 9, 67, 1, 0, 0},
+      {127, 324, 1, 3, 65, 35, 80, 10, 6, 3, 9, 79, 1, 0, 0},
+      {141, 390, 1, 1, 62, 30, 35, 8, 7, 2, 1, 97, 1, 0, 1},
+      {147, 324, 1, 3, 35, 20, 52, 5, 6, 1, 3, 2.2, 0, 0, 1},
+      {153, 390, 1, 1, 52, 35, 30, 5, 7, 1, -1, 0, 0, 0, 1},
+      {181, 360, 1, 1, 40, 30, 40, 4, 5, 2, 32, 0, 0, 0, 0},
+};
+
+// A single row gives every column but evo_requirment and is_super_foil,
+// which are 0 in every row.
+struct WrittenSingle {
+  int id;
+  double first_frame, size, card_type, element_primary, element_secondary, atk, def, spd, energy_cost,
+      animation, rarity, effect_id, effect_argument, collection_set, is_unobtainable, is_foil;
+};
+constexpr WrittenSingle written_singles[] = {
+      {0, 0, 1, 1, 1, 0, 15, 15, 15, 1, 5, 0, -1, 0, 0, 1, 0},
+      {133, 582, 3, 1, 1, 1, 80, 20, 30, 25, 5, 4, -1, 0, 28, 0, 0},
+      {134, 587, 1, 1, 2, 2, 70, 60, 30, 20, 5, 4, 5, 135, 28, 0, 0},
+      {135, 615, 1, 1, 2, 6, 5, 5, 45, 8, 6, 4, 13, 200, 0, 1, 0},
+      {136, 592, 1, 1, 4, 4, 20, 20, 5, 10, 6, 4, 14, 3, 28, 0, 0},
+      {137, 598, 3, 2, 3, 3, 65, 80, 20, 25, 5, 4, -1, 0, 28, 0, 0},
+      {138, 603, 1, 1, 5, 5, 65, 20, 10, 10, 6, 4, 7, 0, 28, 0, 0},
+      {139, 609, 1, 1, 6, 6, 20, 20, 10, 15, 6, 4, 6, 3, 28, 0, 0},
+      {140, 621, 1, 1, 5, 3, 65, 10, 50, 9, 6, 3, 12, 0, 27, 0, 0},
+      {159, 627, 2, 2, 5, 3, 10, 43, 0, 18, 6, 4, 24, 160, 29, 0, 0},
+      {160, 633, 1, 3, 4, 0, 20, 0, 100, 1, 4, 4, -1, 0, 0, 1, 0},
+      {161, 637, 2, 2, 6, 4, 10, 43, 0, 18, 6, 4, 24, 160, 29, 0, 0},
+      {162, 643, 2, 2, 6, 2, 5, 65, 10, 8, 6, 3, 8, 163, 27, 0, 0},
+      {163, 615, 1, 1, 6, 2, 5, 5, 30, 1, 6, 3, 13, 25, 0, 1, 0},
+      {164, 649, 1, 3, 1, 4, 5, 5, 80, 3, 6, 3, 11, 1.8, 27, 0, 0},
+      {165, 655, 2, 2, 1, 6, 45, 65, 20, 16, 19, 3, -1, 0, 30, 0, 1},
+      {166, 674, 2, 2, 2, 4, 25, 55, 20, 7, 8, 2, 21, 1, 19, 0, 0},
+      {167, 682, 2, 2, 3, 1, 20, 40, 32, 7, 12, 2, 17, 1, 19, 0, 0},
+      {168, 694, 1, 1, 6, 4, 1, 1, 60, 6, 9, 3, 27, 0.8, 26, 0, 0},
+      {169, 703, 2, 2, 5, 1, 35, 65, 15, 20, 9, 4, 26, 0.2, 29, 0, 0},
+      {170, 712, 2, 2, 5, 1, 37, 67, 15, 20, 9, 4, 26, 0.18, 30, 0, 1},
+      {171, 721, 1, 1, 6, 3, 15, 5, 80, 10, 8, 3, 31, 1.8, 26, 0, 0},
+      {172, 729, 1, 1, 4, 2, 15, 5, 80, 10, 11, 3, 31, 1.8, 26, 0, 0},
+      {173, 740, 1, 1, 6, 6, 5, 5, 80, 6, 6, 3, 20, 2, 26, 0, 0},
+      {174, 746, 1, 1, 4, 0, 45, 5, 45, 7, 7, 2, 29, 0, 19, 0, 0},
+      {175, 753, 1, 1, 1, 0, 45, 5, 45, 7, 7, 2, 29, 0, 19, 0, 0},
+      {176, 760, 1, 1, 1, 4, 65, 5, 50, 14, 9, 3, 29, 0, 27, 0, 0},
+      {177, 769, 1, 1, 1, 4, 66, 5, 50, 14, 9, 3, 29, 0, 30, 0, 1},
+      {178, 778, 1, 2, 3, 0, 25, 60, 10, 7, 14, 2, 25, 0, 19, 0, 0},
+      {179, 792, 1, 2, 2, 0, 25, 60, 10, 7, 14, 2, 25, 0, 19, 0, 0},
+      {180, 806, 1, 2, 6, 0, 20, 62, 10, 7, 14, 2, 25, 0, 19, 0, 0},
+      {187, 820, 1, 1, 1, 4, 30, 10, 10, 12, 8, 3, 33, 188, 30, 0, 1},
+      {188, 828, 1, 1, 1, 4, 72, 10, 100, 12, 6, 3, -1, 0, 30, 1, 1},
+      {189, 834, 1, 1, 3, 2, 5, 5, 80, 3, 5, 2, 20, 1.15, 26, 0, 0},
+      {190, 839, 1, 1, 1, 0, 40, 5, 50, 4, 8, 3, 37, 0, 31, 0, 0},
+      {191, 847, 1, 1, 2, 5, 40, 5, 50, 4, 8, 3, 37, 192, 31, 0, 0},
+      {192, 855, 1, 1, 6, 0, 60, 30, 40, 14, 14, 3, 29, 193, 27, 0, 0},
+      {193, 869, 2, 2, 3, 0, 30, 55, 18, 8, 1, 2, 3, 1.5, 19, 0, 0},
+      {194, 870, 2, 2, 6, 0, 30, 55, 18, 8, 1, 2, 3, 1.5, 19, 0, 0},
+      {195, 871, 1, 1, 3, 6, 40, 5, 35, 5, 6, 3, 38, 0, 31, 0, 0},
+      {196, 877, 1, 1, 6, 4, 42, 5, 35, 5, 6, 3, 38, 0, 31, 0, 1},
+};
+
+// Every column of all 197 rows, from the written rows alone: a slip in any
+// value of the catalogue shows up here.
+TEST_F(CardCatalogue, EveryRowIsItsWrittenSingleRowOrItsFamilysExpansion) {
+  std::vector<std::array<double, 18>> expected(197);
+  std::vector<int> written(197, 0);
+  for (const WrittenFamily& f : written_families) {
+    for (int e = 0; e < 6; ++e) {
+      const int id = f.id + e;
+      ASSERT_LT(id, 197);
+      ++written[id];
+      // Families of rarity 0 to 3 fall into the element sets I to IV.
+      const double first_set[4] = {1, 7, 13, 20};
+      const double set = f.is_unobtainable == 1 ? 0 : first_set[int(f.rarity)] + e;
+      expected[id] = {f.first_frame + e * f.animation,
+                      f.size,
+                      f.card_type,
+                      double(e + 1),
+                      0,
+                      f.atk * factor[e + 1][0],
+                      f.def * factor[e + 1][1],
+                      f.spd * factor[e + 1][2],
+                      f.energy_cost,
+                      f.animation,
+                      f.rarity,
+                      0,
+                      f.effect_id,
+                      set,
+                      f.effect_argument + f.argument_step * e,
+                      f.is_unobtainable,
+                      f.is_foil,
+                      0};
+    }
+  }
+  for (const WrittenSingle& s : written_singles) {
+    ++written[s.id];
+    expected[s.id] = {s.first_frame, s.size,   s.card_type,       s.element_primary, s.element_secondary,
+                      s.atk,         s.def,    s.spd,             s.energy_cost,     s.animation,
+                      s.rarity,      0,        s.effect_id,       s.collection_set,  s.effect_argument,
+                      s.is_unobtainable, s.is_foil, 0};
+  }
+  for (int id = 0; id < 197; ++id) EXPECT_EQ(written[id], 1) << "card " << id;
+  ASSERT_EQ(t.cat.bullet.size(), 197u);
+  for (int id = 0; id < 197; ++id) {
+    for (int c = 0; c < BulletRow::column_count; ++c) {
+      EXPECT_EQ(card(id).col(c), expected[id][c]) << "card " << id << " " << BulletRow::column_names[c];
     }
   }
 }

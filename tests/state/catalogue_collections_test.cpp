@@ -113,11 +113,39 @@ TEST_F(CollectionSets, SetsCarryTheirNamesAndTabs) {
     int set;
     const char* name;
     double tab;
-  } cases[] = {{1, "Fire I", 0},        {6, "Light I", 0},         {7, "Fire II", 1},
-               {12, "Light II", 1},     {13, "Fire III", 2},       {19, "Sword & Shield", 2},
-               {20, "Fire IV", 3},      {26, "Energy Control", 3}, {27, "Challenger", 3},
-               {28, "Destroyer I", 4},  {29, "Destroyer II", 4},   {30, "Digital Master", 4},
-               {31, "Counter Tactics", 3}};
+  } cases[] = {
+      {1, "Fire I", 0},
+      {2, "Water I", 0},
+      {3, "Earth I", 0},
+      {4, "Wind I", 0},
+      {5, "Dark I", 0},
+      {6, "Light I", 0},
+      {7, "Fire II", 1},
+      {8, "Water II", 1},
+      {9, "Earth II", 1},
+      {10, "Wind II", 1},
+      {11, "Dark II", 1},
+      {12, "Light II", 1},
+      {13, "Fire III", 2},
+      {14, "Water III", 2},
+      {15, "Earth III", 2},
+      {16, "Wind III", 2},
+      {17, "Dark III", 2},
+      {18, "Light III", 2},
+      {19, "Sword & Shield", 2},
+      {20, "Fire IV", 3},
+      {21, "Water IV", 3},
+      {22, "Earth IV", 3},
+      {23, "Wind IV", 3},
+      {24, "Dark IV", 3},
+      {25, "Light IV", 3},
+      {26, "Energy Control", 3},
+      {27, "Challenger", 3},
+      {28, "Destroyer I", 4},
+      {29, "Destroyer II", 4},
+      {30, "Digital Master", 4},
+      {31, "Counter Tactics", 3},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.set);
     EXPECT_EQ(t.cat.card_collection_details[c.set].group_name, c.name);

@@ -64,6 +64,42 @@ TEST_F(ShopCatalogues, EnvironmentPricesRaritiesAndFrames) {
   EXPECT_EQ(t.cat.wallpaper[5].xp_bonus, 0.1);
 }
 
+// Every environment as the game writes it: id, ele_fire .. ele_light,
+// xp_bonus, price, rarity; first_frame is the id.
+TEST_F(ShopCatalogues, EveryEnvironmentHoldsItsWrittenValues) {
+  const double written[20][10] = {
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {1, 1, -0.1, 0, 0, 0, 0, 0, 300, 2},
+      {2, -0.1, 1, 0, 0, 0, 0, 0, 300, 2},
+      {3, 0, 0, 1, -0.1, 0, 0, 0, 300, 2},
+      {4, 0, 0, -0.1, 1, 0, 0, 0, 300, 2},
+      {5, 2, -0.5, 0, 0, 0, 0, 0.1, 1500, 3},
+      {6, -0.5, 2, 0, 0, 0, 0, 0.1, 1500, 3},
+      {7, 0, 0, 2, -0.5, 0, 0, 0.1, 1500, 3},
+      {8, 0, 0, -0.5, 2, 0, 0, 0.1, 1500, 3},
+      {9, 0, 0, 0, 0, 2, -1, 0.1, 1600, 3},
+      {10, 0, 0, 0, 0, -1, 2, 0.1, 1600, 3},
+      {11, 0, 0, 1.7, -0.6, 1.3, -0.3, 0.15, 2000, 4},
+      {12, 1.7, -0.6, 0, 0, 1.3, -0.3, 0.15, 2000, 4},
+      {13, 0, 0, -0.6, 1.7, 1.3, -0.3, 0.15, 2000, 4},
+      {14, 1.5, -0.4, 1.5, -0.4, 0, 0, 0.15, 2000, 4},
+      {15, 0, 0, 1.7, -0.6, -0.3, 1.3, 0.15, 2000, 4},
+      {16, -0.4, 1.5, 1.5, -0.4, 0, 0, 0.15, 2000, 4},
+      {17, -0.6, 1.7, 0, 0, 1.3, -0.3, 0.15, 2000, 4},
+      {18, -0.6, 1.5, -0.6, 1.5, 0, 0, 0.15, 2000, 4},
+      {19, 0, 0, -0.6, 1.7, -0.3, 1.3, 0.15, 2000, 4},
+  };
+  ASSERT_EQ(t.cat.wallpaper.size(), 20u);
+  for (const auto& w : written) {
+    const int id = int(w[0]);
+    for (int c = 0; c < 9; ++c) {
+      EXPECT_EQ(t.cat.wallpaper[id].col(c), w[c + 1]) << "environment " << id << " "
+                                                     << WallpaperRow::column_names[c];
+    }
+    EXPECT_EQ(t.cat.wallpaper[id].first_frame, id);
+  }
+}
+
 TEST_F(ShopCatalogues, CardSleeves) {
   const double price[12] = {0, 200, 200, 200, 500, 500, 500, 500, 500, 500, 1200, 3000};
   const double element[12] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 0, 0};

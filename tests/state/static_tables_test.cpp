@@ -26,9 +26,19 @@ TEST_F(StaticTablesTest, NamesKeepTheGamesSpelling) {
   const struct {
     int index;
     const char* name;
-  } types[] = {{0, "Normal"},     {1, "Fire"},       {5, "Solar"},    {6, "Water"},      {13, "Earth"},
-               {18, "Wind"},      {25, "Dark"},      {26, "voltaic"}, {30, "light"},     {31, "Inferno"},
-               {33, "Wyven"},     {40, "Neutraliser"}, {54, "Specter"}, {60, "Celestial"}};
+  } types[] = {
+      {0, "Normal"}, {1, "Fire"}, {2, "Basalt"}, {3, "Wyrm"}, {4, "Fiend"}, {5, "Solar"}, {6, "Water"},
+      {7, "Plant"}, {8, "Frost"}, {9, "Virus"}, {10, "Cure"}, {11, "Lava"}, {12, "Amphibian"},
+      {13, "Earth"}, {14, "Robotic"}, {15, "Guardian"}, {16, "Draconic"}, {17, "Ice"}, {18, "Wind"},
+      {19, "Ghost"}, {20, "Angel"}, {21, "Demon"}, {22, "Poison"}, {23, "Metal"}, {24, "Phantom"},
+      {25, "Dark"}, {26, "voltaic"}, {27, "Antidote"}, {28, "Protector"}, {29, "Holy"}, {30, "light"},
+      {31, "Inferno"}, {32, "Volcanic"}, {33, "Wyven"}, {34, "Archfiend"}, {35, "Lightning"},
+      {36, "Tidal"}, {37, "Jungle"}, {38, "Permafrost"}, {39, "Corruption"}, {40, "Neutraliser"},
+      {41, "Magma"}, {42, "Hydra"}, {43, "Tectonic"}, {44, "Machine"}, {45, "Sentinel"}, {46, "Dragon"},
+      {47, "Arctic"}, {48, "Cyclone"}, {49, "Shadow"}, {50, "Archangel"}, {51, "Archdemon"},
+      {52, "Toxic"}, {53, "Titanium"}, {54, "Specter"}, {55, "Obsidian"}, {56, "Electric"},
+      {57, "Nullifier"}, {58, "Ancient"}, {59, "Ethereal"}, {60, "Celestial"},
+  };
   for (const auto& c : types) EXPECT_EQ(st.type_name[c.index], c.name) << c.index;
   std::set<std::string> distinct(st.type_name.begin(), st.type_name.end());
   EXPECT_EQ(distinct.size(), 61u);
@@ -60,6 +70,7 @@ TEST_F(StaticTablesTest, PetAndDropTables) {
   EXPECT_EQ(st.evo_time[0], 1.0 / 300);
   EXPECT_EQ(st.evo_time[3], 5.0 / 12);
   EXPECT_EQ(st.evo_time[6], 168);
+  EXPECT_EQ(st.evo_time, (std::array<double, 7>{1.0 / 300, 1.0 / 40, 1.0 / 12, 5.0 / 12, 1, 48, 168}));
   EXPECT_EQ(st.evo_xp, (std::array<double, 7>{0, 1, 10, 50, 100, 1000, 6000}));
   EXPECT_EQ(st.food_life, (std::array<double, 6>{1, 5, 24, 36, 48, 720}));
   EXPECT_EQ(st.normal_stat, (std::array<double, 7>{1, 1, 2, 8, 15, 30, 50}));
@@ -76,6 +87,28 @@ TEST_F(StaticTablesTest, ElementFactorsAndColours) {
   EXPECT_EQ(st.rarity_color[rarity_rare], make_colour_rgb(0, 255, 255));
   EXPECT_EQ(st.element_color[element_dark], make_colour_rgb(91, 40, 104));
   EXPECT_EQ(colour_blue(st.element_color[element_water]), 231);
+}
+
+TEST_F(StaticTablesTest, ColoursAndElementFactorsHoldEveryWrittenValue) {
+  const int rarity_rgb[6][3] = {{128, 128, 128}, {0, 255, 0},   {0, 255, 255},
+                                {255, 0, 255},   {255, 160, 64}, {255, 255, 0}};
+  for (int r = 0; r < 6; ++r) {
+    EXPECT_EQ(st.rarity_color[r], make_colour_rgb(rarity_rgb[r][0], rarity_rgb[r][1], rarity_rgb[r][2])) << r;
+  }
+  const int element_rgb[7][3] = {{192, 192, 192}, {255, 88, 0},    {38, 197, 231}, {155, 141, 129},
+                                 {191, 229, 255}, {91, 40, 104},   {255, 246, 212}};
+  for (int e = 0; e < 7; ++e) {
+    EXPECT_EQ(st.element_color[e], make_colour_rgb(element_rgb[e][0], element_rgb[e][1], element_rgb[e][2]))
+        << e;
+  }
+  // Attack, defence, speed of fire, water, earth, wind, dark, light.
+  const std::array<std::array<double, 3>, 6> factors = {{{1.07, 0.9, 1.1},
+                                                         {0.9, 1.1, 1.1},
+                                                         {1.07, 1.1, 0.9},
+                                                         {0.95, 0.9, 1.25},
+                                                         {1.1, 0.95, 0.95},
+                                                         {0.95, 1.2, 0.95}}};
+  EXPECT_EQ(st.ele_factor, factors);
 }
 
 TEST_F(StaticTablesTest, TutorialsExistOnlyForTheirScreensAndDialogs) {
