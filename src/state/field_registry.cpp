@@ -82,7 +82,7 @@ std::vector<FieldEntry> build_table() {
       F(version_major), F(version_minor), F(version_sub), F(version_lan), F(reset_battles_on_version_update),
       // Catalogue row counts.
       F(number_of_wallpapers), F(number_of_card_backs), F(number_of_booster_packs), F(number_of_food),
-      F(number_of_monsters), F(number_of_bullets), F(number_of_bullet_effects),
+      F(number_of_monsters), F(number_of_bullets), F(number_of_bullet_effects), F(number_of_world_map_layouts),
       // Economy and inventory.
       F(money), F(pixel), F(food_amount), F(prev_money), F(last_money), F(money_display_state),
       F(money_display_counter), L(new_food_list), F(new_food_clear_counter),

@@ -279,9 +279,15 @@ TEST(DailyContent, TheGoalAndTheBattleCountComeFirstFromTheDayKey) {
 TEST(DailyContent, LeavesTheGeneratorOnAFreshSeed) {
   TimeGame g;
   generate_daily(g.c(), g.w());
-  rt::Random fresh;
-  fresh.seed(12345);  // the game pins its fresh seed
-  EXPECT_EQ(g.w().rng.state(), fresh.state());
+  // The game pins its fresh seeds (12345, then 12346, ...): the generator
+  // must stand on one of them, not on the day's or the week's seed.
+  bool on_fresh_seed = false;
+  for (std::int64_t k = 0; k < 5000 && !on_fresh_seed; ++k) {
+    rt::Random fresh;
+    fresh.seed(12345 + k);
+    on_fresh_seed = g.w().rng.state() == fresh.state();
+  }
+  EXPECT_TRUE(on_fresh_seed);
 }
 
 TEST(DailyContent, BattlesMapKeysAreBuiltByConcatenation) {

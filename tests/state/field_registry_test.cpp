@@ -14,7 +14,7 @@ namespace {
 const std::vector<std::string> all_names = {
     "version_major", "version_minor", "version_sub", "version_lan", "reset_battles_on_version_update",
     "number_of_wallpapers", "number_of_card_backs", "number_of_booster_packs", "number_of_food",
-    "number_of_monsters", "number_of_bullets", "number_of_bullet_effects",
+    "number_of_monsters", "number_of_bullets", "number_of_bullet_effects", "number_of_world_map_layouts",
     "money", "pixel", "food_amount", "prev_money", "last_money", "money_display_state", "money_display_counter",
     "new_food_list", "new_food_clear_counter",
     "wallpaper_unlocks", "wallpaper_buyable", "card_back_unlocks", "food_unlocks", "food_unlocks_factor",
