@@ -6,10 +6,7 @@
 
 #include "platform/calendar/clocks.h"
 #include "platform/files.h"
-#include "platform/headless/fixed_host.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/headless/recording_canvas.h"
-#include "platform/headless/scripted_input.h"
+#include "platform/headless/headless_machine.h"
 #include "platform/runtime/world.h"
 #include "platform/sdl/fonts.h"
 
@@ -31,26 +28,11 @@ class OneSheet : public SheetSource {
 
 struct Machine {
   std::unique_ptr<TtfFonts> fonts = make_ttf_fonts();
-  RecordingCanvas canvas{*fonts};
-  ScriptedInput input;
-  RecordingAudio audio;
-  ManualClock clock;
   MemoryFiles files;
-  FixedHost host;
   OneSheet sheets;
-  std::unique_ptr<rt::World> world;
-
-  Machine() {
-    rt::Backends b;
-    b.canvas = &canvas;
-    b.input = &input;
-    b.audio = &audio;
-    b.clock = &clock;
-    b.files = &files;
-    b.host = &host;
-    b.sheets = &sheets;
-    world = std::make_unique<rt::World>(b);
-  }
+  HeadlessMachine machine{*fonts, files, sheets, ManualClock().now()};
+  RecordingCanvas& canvas = machine.canvas;
+  std::unique_ptr<rt::World> world = std::make_unique<rt::World>(machine.backends());
 };
 
 class Idle : public rt::Object {

@@ -12,10 +12,7 @@
 #include "platform/calendar/calendar.h"
 #include "platform/calendar/clocks.h"
 #include "platform/files.h"
-#include "platform/headless/fixed_host.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/headless/recording_canvas.h"
-#include "platform/headless/scripted_input.h"
+#include "platform/headless/headless_machine.h"
 #include "platform/runtime/world.h"
 #include "platform/sdl/fonts.h"
 #include "state/control.h"
@@ -27,26 +24,15 @@ using namespace vpet;
 // A started game on the recording backend, its saves in memory.
 struct Game {
   std::unique_ptr<TtfFonts> fonts = make_ttf_fonts();
-  RecordingCanvas canvas{*fonts};
-  ScriptedInput input;
-  RecordingAudio audio;
-  ManualClock clock{*parse_datetime("2025-01-15 12:00:00")};
   MemoryFiles files;
-  FixedHost host;
   std::unique_ptr<ArtCatalogue> art = make_game_art();
+  HeadlessMachine machine{*fonts, files, *art, *parse_datetime("2025-01-15 12:00:00")};
+  ManualClock& clock = machine.clock;
   std::unique_ptr<rt::World> world;
   Control* control = nullptr;
 
   Game() {
-    rt::Backends b;
-    b.canvas = &canvas;
-    b.input = &input;
-    b.audio = &audio;
-    b.clock = &clock;
-    b.files = &files;
-    b.host = &host;
-    b.sheets = art.get();
-    world = std::make_unique<rt::World>(b);
+    world = std::make_unique<rt::World>(machine.backends());
     world->rng.pin_fresh_seed(7);
     control = &world->create<Control>(0, 0, "instances");
   }

@@ -17,11 +17,8 @@
 #include "platform/calendar/calendar.h"
 #include "platform/calendar/clocks.h"
 #include "platform/disk_files.h"
-#include "platform/headless/fixed_host.h"
+#include "platform/headless/headless_machine.h"
 #include "platform/headless/input_script.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/headless/recording_canvas.h"
-#include "platform/headless/scripted_input.h"
 #include "platform/log.h"
 #include "platform/runtime/world.h"
 #include "platform/sdl/fonts.h"
@@ -183,11 +180,10 @@ int main(int argc, char** argv) {
     ss << in.rdbuf();
     input_text = ss.str();
   }
-  vpet::ScriptedInput input;
+  vpet::InputScript script;
   if (!input_text.empty()) {
-    vpet::InputScript script = vpet::parse_input_script(input_text);
+    script = vpet::parse_input_script(input_text);
     if (!script.ok()) fail(opt.input_file + ": " + script.error);
-    input.load(script.events);
   }
 
   auto art = vpet::make_game_art();
@@ -209,7 +205,6 @@ int main(int argc, char** argv) {
   vpet::DiskFiles files(save_dir);
 
   vpet::SystemClock system_clock;
-  vpet::ManualClock clock(opt.now ? *opt.now : system_clock.now());
 
   const bool portrait = opt.portrait.value_or(opt.device != vpet::DeviceKind::desktop);
   const int view_w = portrait ? 576 : 1152;
@@ -218,15 +213,10 @@ int main(int argc, char** argv) {
   display.width = view_w;
   display.height = view_h;
   display.orientation = portrait ? 1 : 0;
-  vpet::FixedHost host(display);
-  vpet::RecordingAudio audio;
 
   // A screenshot is drawn by the real renderer; otherwise draw calls are
   // only recorded, measured with the same fonts.
   std::unique_ptr<vpet::SdlPlatform> sdl;
-  std::unique_ptr<vpet::TtfFonts> fonts;
-  std::unique_ptr<vpet::RecordingCanvas> recording;
-  vpet::Canvas* canvas = nullptr;
   if (!opt.screenshot.empty()) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -239,23 +229,17 @@ int main(int argc, char** argv) {
       std::cerr << "vpet-headless: the offscreen renderer did not start\n";
       return 1;
     }
-    canvas = &sdl->canvas();
-  } else {
-    fonts = vpet::make_ttf_fonts();
-    recording = std::make_unique<vpet::RecordingCanvas>(*fonts);
-    canvas = recording.get();
   }
+  std::unique_ptr<vpet::TtfFonts> fonts = vpet::make_ttf_fonts();
+  vpet::HeadlessMachine machine(*fonts, files, *art, opt.now ? *opt.now : system_clock.now());
+  machine.host.set_display(display);
+  machine.input.load(script.events);
+  vpet::ManualClock& clock = machine.clock;
 
-  vpet::rt::Backends b;
-  b.canvas = canvas;
-  b.input = &input;
-  b.audio = &audio;
-  b.clock = &clock;
-  b.files = &files;
-  b.host = &host;
-  b.sheets = art.get();
-  b.profile.device = opt.device;
-  b.profile.developer = VPET_DEVELOPER != 0;
+  vpet::Profile profile;
+  profile.device = opt.device;
+  profile.developer = VPET_DEVELOPER != 0;
+  const vpet::rt::Backends b = machine.backends(profile, sdl ? &sdl->canvas() : nullptr);
 
   vpet::rt::World world(b);
   if (opt.seed) world.rng.pin_fresh_seed(*opt.seed);

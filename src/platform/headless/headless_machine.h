@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/calendar/clocks.h"
+#include "platform/files.h"
+#include "platform/headless/fixed_host.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_canvas.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/runtime/world.h"
+
+namespace vpet {
+
+// The recording backends of one headless game, bundled: a canvas that
+// records (measuring text with the metrics given), scripted input, recorded
+// sound, a settable clock and a fixed host. The files, the sheets and the
+// metrics are the caller's and must outlive the machine.
+struct HeadlessMachine {
+  HeadlessMachine(const TextMetrics& metrics, Files& save_files, const SheetSource& art, double now)
+      : canvas(metrics), clock(now), files(save_files), sheets(art) {}
+
+  // What a world is made with; `draw_into` replaces the recording canvas
+  // (the headless tool renders its screenshots through a real renderer).
+  rt::Backends backends(Profile profile = {}, Canvas* draw_into = nullptr) {
+    rt::Backends b;
+    b.canvas = draw_into ? draw_into : &canvas;
+    b.input = &input;
+    b.audio = &audio;
+    b.clock = &clock;
+    b.files = &files;
+    b.host = &host;
+    b.sheets = &sheets;
+    b.profile = profile;
+    return b;
+  }
+
+  RecordingCanvas canvas;
+  ScriptedInput input;
+  RecordingAudio audio;
+  ManualClock clock;
+  FixedHost host;
+  Files& files;
+  const SheetSource& sheets;
+};
+
+}  // namespace vpet
