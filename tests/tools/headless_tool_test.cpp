@@ -79,7 +79,8 @@ TEST_P(HeadlessScreenshot, WritesAFrameThatIsNotBlank) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, HeadlessScreenshot,
-                         ::testing::Values(Orientation{"--portrait", 576, 1152}, Orientation{"--landscape", 1152, 576}));
+                         ::testing::Values(Orientation{"--portrait", 576, 1152}, Orientation{"--landscape", 1152, 576}),
+                         [](const auto& info) { return std::string(info.param.flag + 2); });
 
 TEST_F(HeadlessTool, SameOptionsGiveTheSameDumpAndTheSameFrame) {
   const std::string args = "--now \"2025-06-01 09:30:00\" --seed 11 --steps 90 --dump money,mon_UID,battles_map";
