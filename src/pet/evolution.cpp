@@ -287,9 +287,11 @@ double get_evolution_id(Control& c, rt::Random& rng) {
     ids.resize(kept);
   }
 
-  if (ids.empty()) return -1;
   if (ids.size() == 1) return ids[0];
+  // With no candidate the draw is still made, so the sequence of draws does
+  // not depend on whether a species was found.
   const double r = rng.irandom(sum - 1);
+  if (ids.empty()) return -1;
   double total = 0;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (r >= total && r < total + factors[i]) return ids[i];

@@ -376,9 +376,12 @@ TEST_F(EvolutionDraw, NoSpeciesAboveZeroGivesMinusOne) {
   small_catalogue(g, {species_row(2, 2, 2)});
   g.c().mon_class1 = element_fire, g.c().mon_class2 = element_fire;
   EXPECT_LT(get_evolution_factor(g.c(), 2), 0);
+  const auto draws = g.w().rng.draws();
   EXPECT_EQ(get_evolution_id(g.c(), g.w().rng), -1);
+  EXPECT_EQ(g.w().rng.draws(), draws + 1) << "the draw over an empty list is still made";
   g.c().mon_evo = 6;
   EXPECT_EQ(get_evolution_id(g.c(), g.w().rng), -1);
+  EXPECT_EQ(g.w().rng.draws(), draws + 2);
 }
 
 TEST(EvolutionTree, CandidatesSortedHighestFirstWithTiesInCatalogueOrder) {
