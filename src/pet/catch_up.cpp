@@ -151,7 +151,12 @@ void spoil_food(Control& c, double simulated_date) {
     else
       log_line("catch-up: floor food " + rt::num_to_string(c.food_id_list[i]) + " is not a food; it spoils");
     const double put_down = list_at(c.food_date_list, i, simulated_date);
-    if ((simulated_date - put_down) * 24 >= life_hours) {
+    // Both to the millisecond: a life that ends exactly at the simulated date
+    // has passed, whatever rounding the date-times carry.
+    const double span = date_hour_span(put_down, simulated_date);
+    const double age_hours = simulated_date >= put_down ? span : -span;
+    life_hours = round_nearest(life_hours * 3600000) / 3600000;
+    if (age_hours >= life_hours) {
       c.poop_pos_list.push_back(list_at(c.food_pos_list, i, 0.5));
       c.poop_id_list.push_back(1);
       remove_floor_food(c, i);

@@ -174,8 +174,12 @@ TEST(SimulateTime, RegenerationAndHungerPerIteration) {
     if (k.state == mon_state_asleep) c.mon_stat_energy = 500;
     simulate_time(c, g.w(), k.seconds, k.speed);
     EXPECT_NEAR(c.mon_stat_hunger, k.hunger_after, 1e-9) << k.name;
-    if (k.health_after >= 0) EXPECT_NEAR(c.mon_stat_health, k.health_after, 1e-9) << k.name;
-    if (k.energy_after >= 0) EXPECT_NEAR(c.mon_stat_energy, k.energy_after, 1e-9) << k.name;
+    if (k.health_after >= 0) {
+      EXPECT_NEAR(c.mon_stat_health, k.health_after, 1e-9) << k.name;
+    }
+    if (k.energy_after >= 0) {
+      EXPECT_NEAR(c.mon_stat_energy, k.energy_after, 1e-9) << k.name;
+    }
   }
 }
 
@@ -335,7 +339,10 @@ TEST_F(FloorFood, SpoiledByTheSimulatedDateEachPieceByItsRarity) {
   // food_life: 1, 5, 24, 36, 48, 720 hours; medal effect 3 adds 1 % a point.
   for (const Case& k : {Case{0, 0.99, 0, false}, Case{0, 1.01, 0, true}, Case{2, 23.9, 0, false},
                         Case{2, 24.1, 0, true}, Case{5, 719.9, 0, false}, Case{5, 720.1, 0, true},
-                        Case{5, 791.9, 10, false}, Case{5, 792.1, 10, true}}) {
+                        Case{5, 791.9, 10, false}, Case{5, 792.1, 10, true},
+                        // A life that ends exactly now has passed.
+                        Case{0, 1, 0, true}, Case{1, 5, 0, true}, Case{2, 24, 0, true}, Case{3, 36, 0, true},
+                        Case{4, 48, 0, true}, Case{5, 720, 0, true}, Case{5, 792, 10, true}}) {
     reset();
     c().food[0].rarity = k.rarity;
     c().mon_medal_effects[3] = k.medal;
