@@ -44,8 +44,11 @@ void expect_sound(const Control& c) {
       EXPECT_NE(c.bullet[std::size_t(id)].is_unobtainable, 1);
     }
   }
-  for (std::size_t i = 0; i < c.card_pool.size(); ++i)
-    if (c.bullet[i].is_unobtainable == 1) EXPECT_EQ(c.card_pool[i], 0);
+  for (std::size_t i = 0; i < c.card_pool.size(); ++i) {
+    if (c.bullet[i].is_unobtainable == 1) {
+      EXPECT_EQ(c.card_pool[i], 0);
+    }
+  }
   const std::size_t foods = c.food_id_list.size();
   EXPECT_EQ(c.food_pos_list.size(), foods);
   EXPECT_EQ(c.food_date_list.size(), foods);

@@ -186,10 +186,10 @@ TEST(GlobalLoad, SlotScanReconcilesTheSlotsWithTheFilesOnDisk) {
        missing_files_message(1)},
       {"slot 0 keeps its egg without files", "monster_file_id[0]=0\n", {}, {0, -1, -1, -1, -1, -1, -1}, 0, ""},
       {"a hatched monster without files stays",
-       "monster_file_id[0]=0\nmonster_file_id[2]=14\nlast_mon_file_id=2\n",
+       "monster_file_id[0]=0\nmonster_file_id[2]=14\n",
        {{"save0.ini", mon(0)}},
        {0, -1, 14, -1, -1, -1, -1},
-       2,
+       0,
        ""},
       {"when both happen the missing files are told",
        "monster_file_id[0]=0\nmonster_file_id[2]=0\n",
@@ -249,6 +249,20 @@ TEST(GlobalLoad, TheActiveMonsterIsNeverInASlotRecordedEmpty) {
   Control& next = g.restart();
   EXPECT_EQ(next.dialog_screen, 0);
   EXPECT_EQ(next.monster_file_id[3], 0);
+}
+
+TEST(GlobalLoad, AnActiveSlotWhoseFilesAreGoneListsTheEggItNowHolds) {
+  SaveGame g;
+  g.put("global_save.ini",
+        "[check]\nsave_complete=1\nsave_inc=1\n[alpha]\nmonster_file_id[0]=0\nmonster_file_id[2]=14\n"
+        "last_mon_file_id=2\n");
+  LogCapture log;
+  Control& c = g.start();
+  EXPECT_EQ(c.mon_file_id, 2);
+  EXPECT_EQ(c.mon_stat_id, 0);
+  EXPECT_EQ(c.monster_file_id[2], 0) << "the slot shows the monster that is in it";
+  EXPECT_EQ(c.dialog_screen, 0) << "the scan itself keeps a hatched monster as recorded";
+  EXPECT_EQ(log.count("slot 2 listed species 14"), 1);
 }
 
 TEST(GlobalLoad, SlotScanMessagesReadAsTheGameWritesThem) {

@@ -121,6 +121,9 @@ TEST(SaveFiles, GlobalRecordComesBackExactly) {
   // The day block and the week block come back only on the day and week they were saved.
   ASSERT_EQ(c.tournament_daily_date, get_day_key(g.w().clock.now()));
   set_global_record(c);
+  // The active slot's monster, so the slot it lists is what the next start finds.
+  c.mon_stat_id = 12;
+  save_monster_file(c, g.w(), 4);
   const std::string before = dump(c, global_fields);
   save_golbal_file(c, g.w());
 

@@ -57,8 +57,12 @@ TEST(SaveTwins, TheBetterMarkedTwinIsRead) {
     SCOPED_TRACE(k.what);
     LogCapture quiet;
     MemoryFiles files;
-    if (k.plain) ASSERT_TRUE(files.write("save2.ini", *k.plain));
-    if (k.second) ASSERT_TRUE(files.write("save2_1.ini", *k.second));
+    if (k.plain) {
+      ASSERT_TRUE(files.write("save2.ini", *k.plain));
+    }
+    if (k.second) {
+      ASSERT_TRUE(files.write("save2_1.ini", *k.second));
+    }
     const ChosenTwin chosen = choose_twin(files, monster_twins(2));
     switch (k.expected) {
       case Pick::none:

@@ -1,0 +1,161 @@
+// A full save of the global and the monster file, and a full load of both,
+// for a player well into the game: every card owned, full decks, food on the
+// floor and the vitals graphs full.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/calendar/calendar.h"
+#include "platform/calendar/clocks.h"
+#include "platform/disk_files.h"
+#include "platform/files.h"
+#include "platform/headless/fixed_host.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_canvas.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/log.h"
+#include "platform/runtime/world.h"
+#include "state/control.h"
+#include "state/save_files.h"
+
+namespace {
+
+using namespace vpet;
+
+class FixedMetrics : public TextMetrics {
+ public:
+  double text_width(int, const std::string& t) const override { return 8.0 * double(t.size()); }
+  double line_height(int) const override { return 16; }
+};
+
+class NoSheets : public SheetSource {
+ public:
+  int sheet_count() const override { return 0; }
+  const SheetInfo* sheet_info(int) const override { return nullptr; }
+  const Image& sheet_frame(int, int) const override { return empty_; }
+
+ private:
+  Image empty_{1, 1};
+};
+
+struct Game {
+  FixedMetrics metrics;
+  RecordingCanvas canvas{metrics};
+  ScriptedInput input;
+  RecordingAudio audio;
+  ManualClock clock{date_create_datetime(2025, 1, 15, 12, 0, 0)};
+  FixedHost host;
+  NoSheets sheets;
+  std::unique_ptr<rt::World> world;
+  Control* c = nullptr;
+
+  explicit Game(Files& files) {
+    rt::Backends b;
+    b.canvas = &canvas;
+    b.input = &input;
+    b.audio = &audio;
+    b.clock = &clock;
+    b.files = &files;
+    b.host = &host;
+    b.sheets = &sheets;
+    world = std::make_unique<rt::World>(b);
+    world->rng.pin_fresh_seed(1);
+    c = &world->create<Control>(0, 0);
+    play();
+  }
+
+  void play() {
+    Control& k = *c;
+    k.money = 123456.5;
+    k.mon_stat_id = 40;
+    k.monster_file_id = {40, 12, 3, 50, 0, 60, -1};
+    k.mon_name_custom = "Benchmark";
+    for (std::size_t i = 0; i < k.card_pool.size(); ++i) {
+      const bool owned = k.bullet[i].is_unobtainable != 1;
+      k.card_pool[i] = owned ? 2 : 0;
+      k.card_pool_xp[i] = owned ? 17.25 : 0;
+      k.bullet_collection[i] = owned ? 2 : 0;
+    }
+    for (std::size_t d = 0; d < 3; ++d)
+      for (std::size_t j = 0; j < 16; ++j) k.deck[d][j] = double(1 + d * 16 + j);
+    for (int i = 0; i < 10; ++i) {
+      k.food_id_list.push_back(i);
+      k.food_pos_list.push_back(0.1 * i);
+      k.food_date_list.push_back(45672.5 - 0.01 * i);
+      k.food_bites_list.push_back(i % 4);
+      k.food_y_list.push_back(0);
+    }
+    for (int i = 0; i < 40; ++i) {
+      k.hunger_graph_list.push_back(0.025 * i);
+      k.energy_graph_list.push_back(0.5);
+      k.health_graph_list.push_back(1 - 0.025 * i);
+    }
+    for (int i = 0; i < 30; ++i) k.eaten_food_list.push_back(i % 35);
+    for (int i = 0; i < 5; ++i) {
+      k.poop_pos_list.push_back(0.2 * i);
+      k.poop_id_list.push_back(i % 2);
+    }
+  }
+};
+
+class QuietLog {
+ public:
+  QuietLog() : previous_(set_log_sink([](const std::string&) {})) {}
+  ~QuietLog() { set_log_sink(previous_); }
+
+ private:
+  LogSink previous_;
+};
+
+void BM_SaveBothFiles(benchmark::State& state) {
+  QuietLog quiet;
+  MemoryFiles files;
+  Game g(files);
+  for (auto _ : state) {
+    save_monster_file(*g.c, *g.world, 0);
+    save_golbal_file(*g.c, *g.world);
+  }
+}
+BENCHMARK(BM_SaveBothFiles);
+
+void BM_LoadBothFiles(benchmark::State& state) {
+  QuietLog quiet;
+  MemoryFiles files;
+  Game g(files);
+  // Both twins of both files, as a running game leaves them.
+  for (int i = 0; i < 2; ++i) {
+    save_monster_file(*g.c, *g.world, 0);
+    save_golbal_file(*g.c, *g.world);
+  }
+  for (auto _ : state) {
+    load_global_file(*g.c, *g.world);
+    load_monster_file(*g.c, *g.world, 0);
+  }
+}
+BENCHMARK(BM_LoadBothFiles);
+
+// The same save through the disk, with its syncs and renames.
+void BM_SaveBothFilesToDisk(benchmark::State& state) {
+  QuietLog quiet;
+  std::string dir = (std::filesystem::temp_directory_path() / "vpet-bench-XXXXXX").string();
+  if (!mkdtemp(dir.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  {
+    DiskFiles files(dir);
+    Game g(files);
+    for (auto _ : state) {
+      save_monster_file(*g.c, *g.world, 0);
+      save_golbal_file(*g.c, *g.world);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_SaveBothFilesToDisk)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,268 @@
+// Loads arbitrary bytes as a global save file and as a monster save file
+// into a fresh game, then saves and loads again into another fresh game.
+// Traps when a loaded value could index past a table, when the parallel
+// lists lose their pairing, or when what the game saved does not load back
+// as the same record.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/calendar/calendar.h"
+#include "platform/calendar/clocks.h"
+#include "platform/files.h"
+#include "platform/headless/fixed_host.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_canvas.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/log.h"
+#include "platform/runtime/world.h"
+#include "state/control.h"
+#include "state/enums.h"
+#include "state/field_registry.h"
+#include "state/save_files.h"
+
+namespace {
+
+using namespace vpet;
+
+void check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+class FixedMetrics : public TextMetrics {
+ public:
+  double text_width(int, const std::string& t) const override { return 8.0 * double(t.size()); }
+  double line_height(int) const override { return 16; }
+};
+
+class NoSheets : public SheetSource {
+ public:
+  int sheet_count() const override { return 0; }
+  const SheetInfo* sheet_info(int) const override { return nullptr; }
+  const Image& sheet_frame(int, int) const override { return empty_; }
+
+ private:
+  Image empty_{1, 1};
+};
+
+// One device: every seam in memory, the clock at a fixed moment.
+struct Device {
+  FixedMetrics metrics;
+  RecordingCanvas canvas{metrics};
+  ScriptedInput input;
+  RecordingAudio audio;
+  ManualClock clock{date_create_datetime(2025, 1, 15, 12, 0, 0)};
+  FixedHost host;
+  NoSheets sheets;
+  std::unique_ptr<rt::World> world;
+
+  explicit Device(MemoryFiles& files) {
+    rt::Backends b;
+    b.canvas = &canvas;
+    b.input = &input;
+    b.audio = &audio;
+    b.clock = &clock;
+    b.files = &files;
+    b.host = &host;
+    b.sheets = &sheets;
+    world = std::make_unique<rt::World>(b);
+    world->rng.pin_fresh_seed(99);
+  }
+  Control& start() { return world->create<Control>(0, 0); }
+};
+
+bool whole_in(double v, double lo, double hi) { return v == double(static_cast<long long>(v)) && v >= lo && v <= hi; }
+bool id_or_none(double v, double count) { return v == -1 || whole_in(v, 0, count - 1); }
+
+void check_sound(const Control& c) {
+  for (double s : c.monster_file_id) check(id_or_none(s, c.number_of_monsters));
+  check(whole_in(c.last_mon_file_id, 0, 6));
+  check(whole_in(c.mon_file_id, 0, 6));
+  check(c.monster_file_id[std::size_t(c.mon_file_id)] != -1);
+  check(whole_in(c.mon_stat_id, 0, c.number_of_monsters - 1));
+  for (double s : c.mon_evo_path) check(id_or_none(s, c.number_of_monsters));
+  check(whole_in(c.mon_sel_deck, 0, 2) && whole_in(c.mon_deck_unlocks, 0, 2));
+  check(whole_in(c.mon_wallpaper, 0, c.number_of_wallpapers - 1));
+  check(whole_in(c.mon_state, 0, 2));
+  check(whole_in(c.UI_theme, 0, ui_theme_count - 1));
+  check(whole_in(c.batsim_stage, 0, batsim_stage_finished));
+  check(whole_in(c.world_map_stage, 0, 8));
+  for (double b : c.mon_deck_card_back) check(whole_in(b, 0, c.number_of_card_backs - 1));
+  for (const auto& deck : c.deck) {
+    bool empty_seen = false;
+    for (double id : deck) {
+      if (id == -1) {
+        empty_seen = true;
+        continue;
+      }
+      check(!empty_seen);
+      check(whole_in(id, 0, c.number_of_bullets - 1));
+      check(c.bullet[std::size_t(id)].is_unobtainable != 1);
+    }
+  }
+  const std::size_t foods = c.food_id_list.size();
+  check(c.food_pos_list.size() == foods && c.food_date_list.size() == foods && c.food_bites_list.size() == foods &&
+        c.food_y_list.size() == foods);
+  for (double f : c.food_id_list) check(whole_in(f, 0, c.number_of_food - 1));
+  for (double f : c.eaten_food_list) check(whole_in(f, 0, c.number_of_food - 1));
+  check(c.poop_id_list.size() == c.poop_pos_list.size());
+  for (double k : c.poop_id_list) check(k == 0 || k == 1);
+  for (double s : c.tournament_daily_state) check(whole_in(s, 0, 5));
+  for (double s : c.tournament_weekly_state) check(whole_in(s, 0, 5));
+  for (double s : c.tournament_daily_stage) check(whole_in(s, 0, 4));
+  for (double s : c.tournament_weekly_stage) check(whole_in(s, 0, 4));
+  for (double s : c.title_match_daily_state) check(whole_in(s, 0, 2));
+  for (double s : c.title_match_weekly_state) check(whole_in(s, 0, 2));
+}
+
+// Every field a save writes and a load restores.
+const std::vector<std::string> saved_fields = {"direct_ip",
+                                               "money",
+                                               "pixel",
+                                               "fx_volume_setting",
+                                               "music_volume_setting",
+                                               "use_tilt",
+                                               "last_mon_file_id",
+                                               "monster_progression_speed_scale",
+                                               "negative_time_warnings",
+                                               "batsim_complete",
+                                               "batsim_stage",
+                                               "auto_login",
+                                               "show_clock_setting",
+                                               "UI_theme",
+                                               "menu_tutorial_complete",
+                                               "dialog_tutorial_complete",
+                                               "wallpaper_unlocks",
+                                               "wallpaper_buyable",
+                                               "card_back_unlocks",
+                                               "monster_file_id",
+                                               "food_amount",
+                                               "food_unlocks",
+                                               "food_unlocks_factor",
+                                               "bullet_collection",
+                                               "discovered_monsters",
+                                               "title_match_daily_state",
+                                               "title_match_weekly_state",
+                                               "tournament_daily_state",
+                                               "tournament_daily_stage",
+                                               "tournament_daily_resault_data",
+                                               "tournament_weekly_state",
+                                               "tournament_weekly_stage",
+                                               "tournament_weekly_resault_data",
+                                               "tournament_daily_date",
+                                               "tournament_weekly_date",
+                                               "misc_info",
+                                               "game_2048_daily_goal_complete",
+                                               "game_2048_highscore",
+                                               "world_map_stage",
+                                               "world_map_step",
+                                               "statistics_global",
+                                               "mon_stat_id",
+                                               "mon_stat_gen",
+                                               "mon_name_custom",
+                                               "mon_UID",
+                                               "mon_evo_path",
+                                               "mon_date_birth",
+                                               "mon_date_hatch",
+                                               "mon_date_last_active",
+                                               "last_daily_reward_date",
+                                               "mon_age_last_evo",
+                                               "mon_stat_hunger",
+                                               "mon_stat_energy",
+                                               "mon_stat_health",
+                                               "mon_stat_happiness",
+                                               "mon_state",
+                                               "mon_stat_xp",
+                                               "mon_stat_atk",
+                                               "mon_stat_def",
+                                               "mon_stat_spd",
+                                               "mon_stat_base_atk",
+                                               "mon_stat_base_def",
+                                               "mon_stat_base_spd",
+                                               "mon_stat_base_hp",
+                                               "mon_stat_gen_atk",
+                                               "mon_stat_gen_def",
+                                               "mon_stat_gen_spd",
+                                               "mon_stat_gen_hp",
+                                               "mon_ele",
+                                               "mon_pos",
+                                               "mon_direction",
+                                               "mon_wallpaper",
+                                               "mon_training_stage",
+                                               "card_pool",
+                                               "card_pool_xp",
+                                               "deck",
+                                               "mon_deck_card_back",
+                                               "mon_deck_unlocks",
+                                               "mon_sel_deck",
+                                               "tournament_medals",
+                                               "mon_gift_state",
+                                               "mon_negative_time_warnings",
+                                               "stat_change_tick_counter",
+                                               "statistics_monster",
+                                               "food_id_list",
+                                               "food_pos_list",
+                                               "food_date_list",
+                                               "food_bites_list",
+                                               "poop_pos_list",
+                                               "poop_id_list",
+                                               "hunger_graph_list",
+                                               "energy_graph_list",
+                                               "health_graph_list",
+                                               "eaten_food_list",
+                                               "mon_file_id"};
+
+std::string dump(const Control& c) {
+  std::string json, error;
+  check(dump_fields(c, saved_fields, json, error));
+  return json;
+}
+
+class Quiet {
+ public:
+  Quiet() : previous_(set_log_sink([](const std::string&) {})) {}
+  ~Quiet() { set_log_sink(previous_); }
+
+ private:
+  LogSink previous_;
+};
+
+}  // namespace
+
+// Byte 0 picks the twins the inputs go to; bytes 1-2 split the rest into
+// the global file and the monster file of slot 0.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) return 0;
+  Quiet quiet;
+  const std::uint8_t pick = data[0];
+  const std::size_t rest = size - 3;
+  const std::size_t split = rest == 0 ? 0 : (std::size_t(data[1]) << 8 | data[2]) % (rest + 1);
+  const std::string_view body(reinterpret_cast<const char*>(data + 3), rest);
+  const std::string global(body.substr(0, split));
+  const std::string monster(body.substr(split));
+
+  MemoryFiles files;
+  files.write((pick & 1) ? "global_save_1.ini" : "global_save.ini", global);
+  files.write((pick & 2) ? "save0_1.ini" : "save0.ini", monster);
+  if (pick & 4) files.write((pick & 1) ? "global_save.ini" : "global_save_1.ini", monster);
+
+  std::string first;
+  {
+    Device d(files);
+    Control& c = d.start();
+    check_sound(c);
+    save_monster_file(c, *d.world, c.mon_file_id);
+    save_golbal_file(c, *d.world);
+    first = dump(c);
+  }
+  {
+    Device d(files);
+    Control& c = d.start();
+    check_sound(c);
+    check(dump(c) == first);
+  }
+  return 0;
+}
