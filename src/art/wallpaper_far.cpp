@@ -123,7 +123,7 @@ void graveyard(Image& img) {
   }, false);
   sky(img, rgb(70, 54, 62), rgb(42, 32, 42), 47, 59);
   for (auto [x, h] : {std::pair{56, 9}, {72, 7}, {140, 10}, {156, 7}})
-    outlined(img, [x, h](Image& l) {
+    outlined(img, [x = x, h = h](Image& l) {
       fill_round_rect(l, x - 4, 50 - h, 8, h + 1, 3, rgb(150, 146, 160));
       fill_rect(l, x - 1, 52 - h, 2, 1, rgb(110, 106, 122));
     });
@@ -144,7 +144,7 @@ void inferno(Image& img) {
     fill_rect(img, x + 1, 6, 2, 42, pal::yellow);
   }
   for (auto [x, top, w] : {std::tuple{20.0, 10.0, 10.0}, {70.0, 4.0, 12.0}, {100.0, 16.0, 8.0}, {150.0, 8.0, 11.0}})
-    outlined(img, [=](Image& l) { fill_polygon(l, {{x - w, 48}, {x - w * 0.2, top}, {x + w * 0.3, top + 6}, {x + w, 48}}, rgb(44, 26, 50)); });
+    outlined(img, [x = x, top = top, w = w](Image& l) { fill_polygon(l, {{x - w, 48}, {x - w * 0.2, top}, {x + w * 0.3, top + 6}, {x + w, 48}}, rgb(44, 26, 50)); });
   sky(img, rgb(44, 24, 34), rgb(22, 12, 20), 48, 59);
   for (auto [x, y, n] : {std::tuple{14, 53, 12}, {90, 56, 16}, {140, 51, 10}})
     for (int i = 0; i < n; ++i) img.set(x + i, y + (i / 4) % 2, i % 5 == 0 ? pal::yellow : pal::orange);

@@ -200,7 +200,7 @@ void reef(Image& img) {
   coral(146, pal::orange);
   for (auto [x, y] : {std::pair{60, 30}, {64, 22}, {100, 36}, {104, 14}, {120, 28}}) circle_outline(img, x, y, 1.6, rgba(230, 250, 255, 200));
   for (auto [x, y] : {std::pair{80, 20}, {112, 32}})
-    outlined(img, [x, y](Image& l) {
+    outlined(img, [x = x, y = y](Image& l) {
       fill_ellipse(l, x, y, 3, 1.6, pal::yellow);
       fill_polygon(l, {{x + 2.5, double(y)}, {x + 5.0, y - 2.0}, {x + 5.0, y + 2.0}}, pal::yellow);
     }, false);

@@ -30,7 +30,9 @@ void canyon(Image& img) {
   glow(img, 120, 40, 30, pal::yellow, 0.6);
   fill_circle(img, 120, 40, 10, rgb(255, 214, 120));
   for (auto [x0, x1, top] : {std::tuple{0, 46, 18}, {62, 96, 26}, {136, 170, 14}}) {
-    outlined(img, [=](Image& l) {
+    // Bindings are captured by copy under their own names (some compilers
+    // refuse to capture a structured binding directly).
+    outlined(img, [x0 = x0, x1 = x1, top = top](Image& l) {
       fill_polygon(l, {{x0 - 4.0, 47}, {x0 + 2.0, double(top)}, {x1 - 2.0, double(top)}, {x1 + 4.0, 47}}, rgb(176, 84, 56));
       for (int y = top + 5; y < 46; y += 6) fill_rect(l, x0, y, x1 - x0, 1, rgb(140, 62, 46));
     });
