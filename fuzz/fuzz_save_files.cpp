@@ -13,10 +13,7 @@
 #include "platform/calendar/calendar.h"
 #include "platform/calendar/clocks.h"
 #include "platform/files.h"
-#include "platform/headless/fixed_host.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/headless/recording_canvas.h"
-#include "platform/headless/scripted_input.h"
+#include "platform/headless/headless_machine.h"
 #include "platform/log.h"
 #include "platform/runtime/world.h"
 #include "state/control.h"
@@ -32,43 +29,15 @@ void check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-class FixedMetrics : public TextMetrics {
- public:
-  double text_width(int, const std::string& t) const override { return 8.0 * double(t.size()); }
-  double line_height(int) const override { return 16; }
-};
-
-class NoSheets : public SheetSource {
- public:
-  int sheet_count() const override { return 0; }
-  const SheetInfo* sheet_info(int) const override { return nullptr; }
-  const Image& sheet_frame(int, int) const override { return empty_; }
-
- private:
-  Image empty_{1, 1};
-};
-
 // One device: every seam in memory, the clock at a fixed moment.
 struct Device {
-  FixedMetrics metrics;
-  RecordingCanvas canvas{metrics};
-  ScriptedInput input;
-  RecordingAudio audio;
-  ManualClock clock{date_create_datetime(2025, 1, 15, 12, 0, 0)};
-  FixedHost host;
-  NoSheets sheets;
+  MonospaceMetrics metrics;
+  EmptySheets sheets;
+  HeadlessMachine machine;
   std::unique_ptr<rt::World> world;
 
-  explicit Device(MemoryFiles& files) {
-    rt::Backends b;
-    b.canvas = &canvas;
-    b.input = &input;
-    b.audio = &audio;
-    b.clock = &clock;
-    b.files = &files;
-    b.host = &host;
-    b.sheets = &sheets;
-    world = std::make_unique<rt::World>(b);
+  explicit Device(MemoryFiles& files) : machine(metrics, files, sheets, date_create_datetime(2025, 1, 15, 12, 0, 0)) {
+    world = std::make_unique<rt::World>(machine.backends());
     world->rng.pin_fresh_seed(99);
   }
   Control& start() { return world->create<Control>(0, 0); }

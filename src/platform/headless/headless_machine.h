@@ -9,6 +9,25 @@
 
 namespace vpet {
 
+// Text metrics without a font file: every character 8 units wide, lines 16
+// high. For fuzzing and benchmarks, where layouts need not match a window.
+class MonospaceMetrics : public TextMetrics {
+ public:
+  double text_width(int, const std::string& t) const override { return 8.0 * double(t.size()); }
+  double line_height(int) const override { return 16; }
+};
+
+// A catalogue with no sheets, for runs that draw nothing they look at.
+class EmptySheets : public SheetSource {
+ public:
+  int sheet_count() const override { return 0; }
+  const SheetInfo* sheet_info(int) const override { return nullptr; }
+  const Image& sheet_frame(int, int) const override { return empty_; }
+
+ private:
+  Image empty_{1, 1};
+};
+
 // The recording backends of one headless game, bundled: a canvas that
 // records (measuring text with the metrics given), scripted input, recorded
 // sound, a settable clock and a fixed host. The files, the sheets and the
