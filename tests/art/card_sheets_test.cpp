@@ -115,9 +115,10 @@ TEST_F(CardSheets, EachElementVariantWearsItsOwnElementsColour) {
     for (int e = 0; e < 6; ++e) means[e] = mean_colour(frame(spr_card_art, runs[i + std::size_t(e)].first_frame));
     for (int e = 0; e < 6; ++e)
       for (int other = 0; other < 6; ++other)
-        if (other != e)
+        if (other != e) {
           EXPECT_LT(distance(means[e], paint::element_pixel(e + 1)), distance(means[other], paint::element_pixel(e + 1)))
               << "family at " << runs[i].first_frame << ": element " << e + 1 << " reads closer in variant " << other + 1;
+        }
   }
   EXPECT_EQ(families, 15) << "the families were not all found";
 }
@@ -163,7 +164,7 @@ TEST_F(CardSheets, PartsTheFaceTintsArePaintedInGreys) {
   for (const TintedPart& t : parts) {
     const Image& img = frame(t.sheet, t.frame);
     for (Pixel p : img.px)
-      if (alpha_of(p) > 0) ASSERT_TRUE(is_grey(p)) << t.what << " has a coloured pixel " << std::hex << p;
+      if (alpha_of(p) > 0) { ASSERT_TRUE(is_grey(p)) << t.what << " has a coloured pixel " << std::hex << p; }
   }
 }
 

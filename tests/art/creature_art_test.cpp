@@ -111,7 +111,7 @@ TEST(CreatureArt, PlansFollowTheSpeciesRow) {
     EXPECT_EQ(p.body_colour, again.body_colour) << id;
     EXPECT_EQ(p.pattern_seed, again.pattern_seed) << id;
     // The first stage is always a round little blob.
-    if (row.stage == 2) EXPECT_EQ(p.body, monster::Body::blob) << id;
+    if (row.stage == 2) { EXPECT_EQ(p.body, monster::Body::blob) << id; }
   }
 }
 

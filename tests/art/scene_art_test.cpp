@@ -69,7 +69,7 @@ TEST_F(SceneArt, FoodRestsOnTheFloorFourPixelsBelowItsOrigin) {
     EXPECT_EQ(lowest_row(img) + 1, s.yorig + 4) << "food " << f / 4;
     // Nothing but the outline on the top row: the picture is not cut.
     for (int x = 0; x < img.w; ++x)
-      if (alpha_of(img.at(x, 0))) EXPECT_EQ(img.at(x, 0), paint::pal::ink) << "food " << f / 4 << " is cut at the top";
+      if (alpha_of(img.at(x, 0))) { EXPECT_EQ(img.at(x, 0), paint::pal::ink) << "food " << f / 4 << " is cut at the top"; }
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(SceneArt, EmotesAreWhiteShapesTheSceneTints) {
     const Image& img = frame(spr_emotes, f);
     EXPECT_GT(opaque_count(img), 8) << "emote " << f;
     for (Pixel p : img.px)
-      if (alpha_of(p)) ASSERT_EQ(p & 0x00ffffffu, 0x00ffffffu) << "emote " << f << " is not white";
+      if (alpha_of(p)) { ASSERT_EQ(p & 0x00ffffffu, 0x00ffffffu) << "emote " << f << " is not white"; }
   }
   // Each emote blinks between its two frames.
   for (int f = 0; f < 28; f += 2) EXPECT_NE(frame(spr_emotes, f).px, frame(spr_emotes, f + 1).px) << "emote " << f;

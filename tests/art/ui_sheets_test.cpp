@@ -47,9 +47,10 @@ TEST_F(UiSheets, ButtonsShowNormalHoverAndPressedApartAndTheirOverlayIsFaint) {
       for (int a = 0; a < 3; ++a)
         for (int b = a + 1; b < 3; ++b)
           EXPECT_NE(frame(role, look, a).px, frame(role, look, b).px) << "role " << role << " look " << look;
-      if (s.frames > 3)
+      if (s.frames > 3) {
         // The overlay is drawn over label and icon; it must not hide them.
         for (Pixel p : frame(role, look, 3).px) ASSERT_LT(alpha_of(p), 160) << "role " << role << " look " << look;
+      }
     }
 }
 

@@ -65,8 +65,8 @@ TEST_F(Animation, EatCycleBitesOnExactlyOneStepWhileTheSoundPlaysOnTwo) {
       EXPECT_EQ(c().mon_index_plus, mon_frame_mouth_open) << n;
       EXPECT_EQ(c().mon_animation_sub_state, 0) << n;
     }
-    if (n == 31) EXPECT_EQ(c().mon_index_plus, mon_frame_stand);
-    if (n > 31 && c().mon_animation_state == anim_eat) EXPECT_EQ(c().mon_animation_sub_state, 2) << n;
+    if (n == 31) { EXPECT_EQ(c().mon_index_plus, mon_frame_stand); }
+    if (n > 31 && c().mon_animation_state == anim_eat) { EXPECT_EQ(c().mon_animation_sub_state, 2) << n; }
     EXPECT_EQ(c().mon_animation_effect, emote_none);
   }
   EXPECT_EQ(bite_steps, std::vector<int>{31});
@@ -233,8 +233,8 @@ TEST_F(Animation, WalkFlipsFramesByItsSpeed) {
     for (int n = 1; n <= 2 * k.every; ++n) {
       c().mon_animation_state = anim_walk;  // the scene keeps it walking
       step();
-      if (n < k.every) EXPECT_EQ(c().mon_index_plus, 0) << n;
-      if (n >= k.every && n < 2 * k.every) EXPECT_EQ(c().mon_index_plus, 1) << n;
+      if (n < k.every) { EXPECT_EQ(c().mon_index_plus, 0) << n; }
+      if (n >= k.every && n < 2 * k.every) { EXPECT_EQ(c().mon_index_plus, 1) << n; }
       EXPECT_EQ(c().mon_animation_state == anim_idle, n == 2 * k.every) << k.speed << " " << n;
     }
     EXPECT_EQ(c().mon_index_plus, 0);

@@ -50,7 +50,7 @@ void check_daily_battles(const Control& c) {
     ASSERT_NE(species, 0) << where << ": every stage has a first-generation species";
     const double stage = stage_of(c, species);
     EXPECT_TRUE(stage >= 3 && stage <= 6) << where;
-    if (i == n - 1) EXPECT_EQ(stage, 6) << where;
+    if (i == n - 1) { EXPECT_EQ(stage, 6) << where; }
     const double difficulty = key(c, daily_battle_family, i, "difficulty");
     EXPECT_GE(difficulty, 0.8 + 0.1 * i - 1e-12) << where;
     EXPECT_LT(difficulty, 1.0 + 0.1 * i + 1e-12) << where;
@@ -60,10 +60,10 @@ void check_daily_battles(const Control& c) {
     EXPECT_NEAR(key(c, daily_battle_family, i, "reward_xp"), 10 * difficulty + 3 * stage, 1e-9) << where;
     const double f0 = food_rarity(c, key(c, daily_battle_family, i, "reward_food0"));
     const double f1 = food_rarity(c, key(c, daily_battle_family, i, "reward_food1"));
-    if (stage == 3) EXPECT_TRUE(f0 == 0 && f1 == -1) << where;
-    if (stage == 4) EXPECT_TRUE(f0 == 1 && (f1 == -1 || f1 == 1)) << where;
-    if (stage == 5) EXPECT_TRUE(f0 == 2 && f1 == 2) << where;
-    if (stage == 6) EXPECT_TRUE(f0 == 3 && f1 == 2) << where;
+    if (stage == 3) { EXPECT_TRUE(f0 == 0 && f1 == -1) << where; }
+    if (stage == 4) { EXPECT_TRUE(f0 == 1 && (f1 == -1 || f1 == 1)) << where; }
+    if (stage == 5) { EXPECT_TRUE(f0 == 2 && f1 == 2) << where; }
+    if (stage == 6) { EXPECT_TRUE(f0 == 3 && f1 == 2) << where; }
   }
 }
 
