@@ -64,7 +64,7 @@ double calendar_days_between(double last, double now) {
   const double to = midnight_of(now);
   if (to <= from) return 0;
   // Midnights are whole days apart; the span is measured to the millisecond.
-  return std::round(date_day_span(from, to));
+  return round_nearest(date_day_span(from, to));
 }
 
 void give_daily_reward(Control& c, rt::World& w, double now) {

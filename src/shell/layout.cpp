@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/game_math.h"
 #include "state/control.h"
 
 namespace vpet {
-
-namespace {
-
-double round_half_away(double v) { return std::round(v); }
-
-}  // namespace
 
 ScreenLayout compute_screen_layout(double orientation, const Display& display, bool desktop) {
   ScreenLayout l;
@@ -24,8 +19,8 @@ ScreenLayout compute_screen_layout(double orientation, const Display& display, b
   if (portrait) {
     l.screen_layout = 1;
     l.view_w = 576, l.view_h = 1024;
-    if (A > B) l.view_h = round_half_away(1024 * A / B);
-    else if (A < B) l.view_w = round_half_away(576 * B / A);
+    if (A > B) l.view_h = round_nearest(1024 * A / B);
+    else if (A < B) l.view_w = round_nearest(576 * B / A);
     const double ox = (l.view_w - 576) / 2, oy = (l.view_h - 1024) / 2;
     l.section3_x = ox + 3, l.section3_y = oy + 3;
     l.section1_x = ox, l.section1_y = l.section3_y + 76;
@@ -34,8 +29,8 @@ ScreenLayout compute_screen_layout(double orientation, const Display& display, b
   } else {
     l.screen_layout = 0;
     l.view_w = 1024, l.view_h = 576;
-    if (A < B) l.view_h = round_half_away(576 * B / A);
-    else if (A > B) l.view_w = round_half_away(1024 * A / B);
+    if (A < B) l.view_h = round_nearest(576 * B / A);
+    else if (A > B) l.view_w = round_nearest(1024 * A / B);
     const double ox = (l.view_w - 1024) / 2, oy = (l.view_h - 576) / 2;
     l.section1_x = ox, l.section1_y = oy;
     l.section3_x = ox + 441 + 8, l.section3_y = oy + 3;
