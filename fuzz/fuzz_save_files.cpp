@@ -20,6 +20,7 @@
 #include "state/enums.h"
 #include "state/field_registry.h"
 #include "state/save_files.h"
+#include "state/saved_fields.h"
 
 namespace {
 
@@ -88,105 +89,16 @@ void check_sound(const Control& c) {
 }
 
 // Every field a save writes and a load restores.
-const std::vector<std::string> saved_fields = {"direct_ip",
-                                               "money",
-                                               "pixel",
-                                               "fx_volume_setting",
-                                               "music_volume_setting",
-                                               "use_tilt",
-                                               "last_mon_file_id",
-                                               "monster_progression_speed_scale",
-                                               "negative_time_warnings",
-                                               "batsim_complete",
-                                               "batsim_stage",
-                                               "auto_login",
-                                               "show_clock_setting",
-                                               "UI_theme",
-                                               "menu_tutorial_complete",
-                                               "dialog_tutorial_complete",
-                                               "wallpaper_unlocks",
-                                               "wallpaper_buyable",
-                                               "card_back_unlocks",
-                                               "monster_file_id",
-                                               "food_amount",
-                                               "food_unlocks",
-                                               "food_unlocks_factor",
-                                               "bullet_collection",
-                                               "discovered_monsters",
-                                               "title_match_daily_state",
-                                               "title_match_weekly_state",
-                                               "tournament_daily_state",
-                                               "tournament_daily_stage",
-                                               "tournament_daily_resault_data",
-                                               "tournament_weekly_state",
-                                               "tournament_weekly_stage",
-                                               "tournament_weekly_resault_data",
-                                               "tournament_daily_date",
-                                               "tournament_weekly_date",
-                                               "misc_info",
-                                               "game_2048_daily_goal_complete",
-                                               "game_2048_highscore",
-                                               "world_map_stage",
-                                               "world_map_step",
-                                               "statistics_global",
-                                               "mon_stat_id",
-                                               "mon_stat_gen",
-                                               "mon_name_custom",
-                                               "mon_UID",
-                                               "mon_evo_path",
-                                               "mon_date_birth",
-                                               "mon_date_hatch",
-                                               "mon_date_last_active",
-                                               "last_daily_reward_date",
-                                               "mon_age_last_evo",
-                                               "mon_stat_hunger",
-                                               "mon_stat_energy",
-                                               "mon_stat_health",
-                                               "mon_stat_happiness",
-                                               "mon_state",
-                                               "mon_stat_xp",
-                                               "mon_stat_atk",
-                                               "mon_stat_def",
-                                               "mon_stat_spd",
-                                               "mon_stat_base_atk",
-                                               "mon_stat_base_def",
-                                               "mon_stat_base_spd",
-                                               "mon_stat_base_hp",
-                                               "mon_stat_gen_atk",
-                                               "mon_stat_gen_def",
-                                               "mon_stat_gen_spd",
-                                               "mon_stat_gen_hp",
-                                               "mon_ele",
-                                               "mon_pos",
-                                               "mon_direction",
-                                               "mon_wallpaper",
-                                               "mon_training_stage",
-                                               "card_pool",
-                                               "card_pool_xp",
-                                               "deck",
-                                               "mon_deck_card_back",
-                                               "mon_deck_unlocks",
-                                               "mon_sel_deck",
-                                               "tournament_medals",
-                                               "mon_gift_state",
-                                               "mon_negative_time_warnings",
-                                               "stat_change_tick_counter",
-                                               "statistics_monster",
-                                               "food_id_list",
-                                               "food_pos_list",
-                                               "food_date_list",
-                                               "food_bites_list",
-                                               "poop_pos_list",
-                                               "poop_id_list",
-                                               "hunger_graph_list",
-                                               "energy_graph_list",
-                                               "health_graph_list",
-                                               "eaten_food_list",
-                                               "mon_file_id"};
+// Everything both files keep: the fields a reload must bring back exactly.
+std::vector<std::string> saved_fields() {
+  std::vector<std::string> all = vpet::testing::global_save_fields;
+  all.insert(all.end(), vpet::testing::monster_save_fields.begin(), vpet::testing::monster_save_fields.end());
+  return all;
+}
 
 std::string dump(const Control& c) {
   std::string json, error;
-  check(dump_fields(c, saved_fields, json, error));
+  check(dump_fields(c, saved_fields(), json, error));
   return json;
 }
 
