@@ -1,8 +1,11 @@
 // The runtime's per-frame cost on the recording backend: one step of a few
-// idle instances, and a frame of 200 sprites.
+// idle instances, a frame of 200 sprites, and typed searches among many
+// instances of other types.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/calendar/clocks.h"
 #include "platform/files.h"
@@ -75,5 +78,57 @@ void BM_Graphics200Sprites(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 200);
 }
 BENCHMARK(BM_Graphics200Sprites);
+
+// A battle's projectile: each step it finds its nearest fellow and counts
+// the fellows within reach, as projectiles look for their owner and their
+// neighbours.
+class Shot : public rt::Object {
+ public:
+  void step() override {
+    rt::World& w = world();
+    const Shot* near = w.nearest<Shot>(x + 1, y);
+    int close = 0;
+    w.for_each<Shot>([&](const Shot& s) {
+      if ((s.x - x) * (s.x - x) + (s.y - y) * (s.y - y) < 900) ++close;
+    });
+    benchmark::DoNotOptimize(near);
+    benchmark::DoNotOptimize(close);
+  }
+  void draw() override {}
+};
+
+// Instances of another type that the searches above must not pay for.
+class Bystander : public rt::Object {
+ public:
+  void draw() override {}
+};
+
+void make_shots_among_bystanders(rt::World& w, int bystanders) {
+  for (int i = 0; i < bystanders / 2; ++i) w.create<Bystander>(i % 100, i / 100, "instances");
+  for (int i = 0; i < 100; ++i) w.create<Shot>(i % 10 * 20, i / 10 * 20, "bullet_layer");
+  for (int i = bystanders / 2; i < bystanders; ++i) w.create<Bystander>(i % 100, i / 100, "instances");
+}
+
+// The searches alone: the step of each of 100 shots (a nearest and a
+// for-each over its own type), with 0, 1000 or 10000 bystanders alive.
+void BM_TypedSearchesAmongOthers(benchmark::State& state) {
+  Machine m;
+  make_shots_among_bystanders(*m.world, int(state.range(0)));
+  std::vector<Shot*> shots;
+  m.world->for_each<Shot>([&](Shot& s) { shots.push_back(&s); });
+  for (auto _ : state)
+    for (Shot* s : shots) s->step();
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_TypedSearchesAmongOthers)->Arg(0)->Arg(1000)->Arg(10000);
+
+// A whole frame of the same world: the step, draw and GUI passes still
+// visit every instance once, so this grows with the bystanders by that much.
+void BM_FrameOfTypedSearchesAmongOthers(benchmark::State& state) {
+  Machine m;
+  make_shots_among_bystanders(*m.world, int(state.range(0)));
+  for (auto _ : state) m.world->run_frame();
+}
+BENCHMARK(BM_FrameOfTypedSearchesAmongOthers)->Arg(0)->Arg(1000)->Arg(10000);
 
 }  // namespace

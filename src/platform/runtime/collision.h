@@ -24,21 +24,13 @@ bool instance_meets_segment(const World& w, const Object& o, double x1, double y
 // nullptr; `except` (typically the caller itself) is never answered.
 template <class T>
 T* collision_circle(const World& w, double x, double y, double r, const Object* except = nullptr) {
-  T* hit = nullptr;
-  w.for_each<T>([&](T& t) {
-    if (!hit && &t != except && instance_meets_circle(w, t, x, y, r)) hit = &t;
-  });
-  return hit;
+  return w.find_if<T>([&](const T& t) { return &t != except && instance_meets_circle(w, t, x, y, r); });
 }
 
 // The first live T in creation order whose shape meets the segment, or nullptr.
 template <class T>
 T* collision_line(const World& w, double x1, double y1, double x2, double y2, const Object* except = nullptr) {
-  T* hit = nullptr;
-  w.for_each<T>([&](T& t) {
-    if (!hit && &t != except && instance_meets_segment(w, t, x1, y1, x2, y2)) hit = &t;
-  });
-  return hit;
+  return w.find_if<T>([&](const T& t) { return &t != except && instance_meets_segment(w, t, x1, y1, x2, y2); });
 }
 
 }  // namespace vpet::rt

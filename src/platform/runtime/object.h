@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -66,6 +67,7 @@ class Object {
   std::int64_t id_ = 0;
   std::string layer_;
   double layer_depth_ = 0;
+  std::size_t type_slot_ = 0;  // its type's bucket in the world's index
   bool removed_ = false;
 };
 

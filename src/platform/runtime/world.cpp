@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "platform/log.h"
 #include "platform/runtime/geometry.h"
@@ -164,6 +165,9 @@ void World::gui_pass() {
 }
 
 void World::free_removed() {
+  // The index lets go of the removed instances before their memory goes.
+  for (auto& b : buckets_)
+    if (b->members.size() != b->live) std::erase_if(b->members, [](const Object* o) { return o->removed_; });
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->removed_; });
 }
 
@@ -205,6 +209,12 @@ void World::adopt(std::unique_ptr<Object> obj, double x, double y, const std::st
   o.layer_depth_ = depth;
   o.x = o.xstart = x;
   o.y = o.ystart = y;
+  auto [slot, fresh] = bucket_of_type_.try_emplace(std::type_index(typeid(o)), buckets_.size());
+  if (fresh) buckets_.push_back(std::make_unique<TypeBucket>());
+  o.type_slot_ = slot->second;
+  TypeBucket& bucket = *buckets_[slot->second];
+  bucket.members.push_back(&o);
+  bucket.live += 1;
   objects_.push_back(std::move(obj));
   o.create();
 }
@@ -223,9 +233,26 @@ std::size_t World::live_count() const {
                                    [](const std::unique_ptr<Object>& o) { return !o->removed_; }));
 }
 
+const std::vector<const World::TypeBucket*>& World::buckets_of(const void* key, bool (*is)(const Object*)) const {
+  TypeQuery& q = queries_[key];
+  if (!q.is) q.is = is;
+  while (q.seen < buckets_.size()) q.undecided.push_back(q.seen++);
+  if (!q.undecided.empty()) {
+    // Whether a type is a T is asked of one of its instances, once per type.
+    std::erase_if(q.undecided, [&](std::size_t slot) {
+      const TypeBucket& b = *buckets_[slot];
+      if (b.members.empty()) return false;
+      if (q.is(b.members.front())) q.matches.push_back(&b);
+      return true;
+    });
+  }
+  return q.matches;
+}
+
 void World::remove_instance(Object& o) {
   if (o.removed_) return;
   o.removed_ = true;
+  buckets_[o.type_slot_]->live -= 1;
   o.destroy();
 }
 

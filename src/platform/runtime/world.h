@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/audio.h"
@@ -128,30 +130,39 @@ class World {
     return dynamic_cast<T*>(find(id));
   }
 
+  // Typed lookups visit only the instances whose type is T or derives from
+  // it (as dynamic_cast decides), through an index of the instances by
+  // their own type: instances of other types cost nothing, however many.
   template <class T>
   int count() const {
-    int n = 0;
-    for (auto& o : objects_)
-      if (!o->removed_ && dynamic_cast<T*>(o.get())) ++n;
-    return n;
+    std::size_t n = 0;
+    for (const TypeBucket* b : buckets_of<T>()) n += b->live;
+    return int(n);
   }
+  // The first live T in creation order, or nullptr.
   template <class T>
   T* first() const {
-    for (auto& o : objects_)
-      if (!o->removed_)
-        if (auto* t = dynamic_cast<T*>(o.get())) return t;
-    return nullptr;
+    return find_if<T>([](const T&) { return true; });
+  }
+  // The first live T in creation order for which `p` holds, or nullptr.
+  template <class T, class Pred>
+  T* find_if(Pred&& p) const {
+    T* hit = nullptr;
+    visit<T>([&](T& t) {
+      if (!p(t)) return true;
+      hit = &t;
+      return false;
+    });
+    return hit;
   }
   // In creation order, skipping removed instances (also those removed by `f`
   // on the way). Instances that `f` creates are not visited.
   template <class T, class F>
   void for_each(F&& f) const {
-    const std::size_t n = objects_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Object* o = objects_[i].get();
-      if (o->removed_) continue;
-      if (auto* t = dynamic_cast<T*>(o)) f(*t);
-    }
+    visit<T>([&](T& t) {
+      f(t);
+      return true;
+    });
   }
   template <class T>
   void remove_all() {
@@ -190,7 +201,93 @@ class World {
   void gui_pass();
   void free_removed();
 
+  // The instances of one dynamic type in creation order. Removed ones stay
+  // until the frame's end, when their memory goes.
+  struct TypeBucket {
+    std::vector<Object*> members;
+    std::size_t live = 0;
+  };
+  // What one queried type T matches: the buckets whose type is a T.
+  struct TypeQuery {
+    bool (*is)(const Object*) = nullptr;
+    std::vector<const TypeBucket*> matches;
+    std::size_t seen = 0;  // buckets_ examined so far
+    // Buckets left empty by the frees, so with no instance to ask yet.
+    std::vector<std::size_t> undecided;
+  };
+  // One key per queried type, stable for the run, without asking typeid's
+  // name for a hash; were a type to get two keys, each would still match
+  // the same buckets.
+  template <class T>
+  static constexpr char query_key = 0;
+  template <class T>
+  static bool is_a(const Object* o) {
+    return dynamic_cast<const T*>(o) != nullptr;
+  }
+  template <class T>
+  static T* as(Object* o) {
+    // Only reached for instances already known to be a T.
+    if constexpr (std::is_base_of_v<Object, T> && requires(Object* p) { static_cast<T*>(p); })
+      return static_cast<T*>(o);
+    else
+      return dynamic_cast<T*>(o);
+  }
+  const std::vector<const TypeBucket*>& buckets_of(const void* key, bool (*is)(const Object*)) const;
+  template <class T>
+  const std::vector<const TypeBucket*>& buckets_of() const {
+    return buckets_of(&query_key<T>, &is_a<T>);
+  }
+  // Calls f(T&) on the live instances of T in creation order until it
+  // returns false. What the visit needs is copied before the first call, as
+  // `f` may create instances and types, and may query again.
+  template <class T, class F>
+  void visit(F&& f) const {
+    const std::vector<const TypeBucket*>& found = buckets_of<T>();
+    const std::size_t k = found.size();
+    if (k == 0) return;
+    if (k == 1) {
+      const TypeBucket* b = found[0];
+      const std::size_t n = b->members.size();
+      for (std::size_t i = 0; i < n; ++i) {
+        Object* o = b->members[i];
+        if (!o->removed_ && !f(*as<T>(o))) return;
+      }
+      return;
+    }
+    if (k > max_merged) {
+      // A query that many types answer (a common base) reads the whole list.
+      const std::size_t n = objects_.size();
+      for (std::size_t i = 0; i < n; ++i) {
+        Object* o = objects_[i].get();
+        if (o->removed_) continue;
+        if (T* t = dynamic_cast<T*>(o); t && !f(*t)) return;
+      }
+      return;
+    }
+    // Several types: merged by id, which is creation order.
+    struct Cursor {
+      const TypeBucket* b;
+      std::size_t at, end;
+    };
+    Cursor cur[max_merged];
+    for (std::size_t j = 0; j < k; ++j) cur[j] = {found[j], 0, found[j]->members.size()};
+    for (;;) {
+      Cursor* next = nullptr;
+      for (std::size_t j = 0; j < k; ++j)
+        if (cur[j].at < cur[j].end &&
+            (!next || cur[j].b->members[cur[j].at]->id_ < next->b->members[next->at]->id_))
+          next = &cur[j];
+      if (!next) return;
+      Object* o = next->b->members[next->at++];
+      if (!o->removed_ && !f(*as<T>(o))) return;
+    }
+  }
+  static constexpr std::size_t max_merged = 8;
+
   std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<std::unique_ptr<TypeBucket>> buckets_;
+  std::unordered_map<std::type_index, std::size_t> bucket_of_type_;
+  mutable std::unordered_map<const void*, TypeQuery> queries_;
   std::vector<AsyncEvent> events_;
   std::vector<Room> rooms_;
   std::vector<LayerDef> layers_;
