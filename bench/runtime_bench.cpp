@@ -1,6 +1,6 @@
 // The runtime's per-frame cost on the recording backend: one step of a few
-// idle instances, a frame of 200 sprites, and typed searches among many
-// instances of other types.
+// idle instances, a frame of 200 sprites, typed searches among many
+// instances of other types, and a screen's worth of measured texts.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -130,5 +130,45 @@ void BM_FrameOfTypedSearchesAmongOthers(benchmark::State& state) {
   for (auto _ : state) m.world->run_frame();
 }
 BENCHMARK(BM_FrameOfTypedSearchesAmongOthers)->Arg(0)->Arg(1000)->Arg(10000);
+
+// A screen's worth of texts: 40 distinct labels, each measured for its width
+// and height every frame in the font set of the game, as widgets centre them.
+void BM_MeasureScreenTexts(benchmark::State& state) {
+  Machine m;
+  rt::Graphics& g = m.world->gfx;
+  std::vector<std::string> texts;
+  for (int i = 0; i < 40; ++i)
+    texts.push_back("Label " + std::to_string(i) + (i % 3 == 0 ? " with a longer tail" : "") +
+                    (i % 5 == 0 ? "\nand a second line" : ""));
+  for (auto _ : state)
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      g.set_font(int(i % font_count));
+      benchmark::DoNotOptimize(g.string_width(texts[i]));
+      benchmark::DoNotOptimize(g.string_height(texts[i]));
+    }
+  state.SetItemsProcessed(state.iterations() * 40);
+}
+BENCHMARK(BM_MeasureScreenTexts);
+
+// A dialog's paragraphs wrapped to a width: the wrap measures every
+// candidate line, so a cached width saves the most here.
+void BM_MeasureWrappedParagraphs(benchmark::State& state) {
+  Machine m;
+  rt::Graphics& g = m.world->gfx;
+  const std::vector<std::string> paragraphs = {
+      "Your pet looks hungry. Feed it before the day ends or it will lose a heart.",
+      "The battle is over. Every card you played comes back to your deck, and the medals go to your collection.",
+      "A new week has started: the world map has changed and new opponents wait in the far corners.",
+      "Are you sure you want to leave? The battle counts as lost.",
+  };
+  g.set_font(font_normal_12);
+  for (auto _ : state)
+    for (const std::string& p : paragraphs) {
+      benchmark::DoNotOptimize(g.string_width_ext(p, -1, 240));
+      benchmark::DoNotOptimize(g.string_height_ext(p, -1, 240));
+    }
+  state.SetItemsProcessed(state.iterations() * std::int64_t(paragraphs.size()));
+}
+BENCHMARK(BM_MeasureWrappedParagraphs);
 
 }  // namespace

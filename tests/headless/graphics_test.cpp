@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/headless/recording_canvas.h"
 #include "platform/sdl/fonts.h"
@@ -290,6 +295,134 @@ TEST(GraphicsRealFont, LargerFontIsWiderAndLinesStack) {
   EXPECT_EQ(gfx.string_height("Loading...\nLoading..."), 2 * one);
   EXPECT_EQ(gfx.string_width("Loading...\nLoading..."), big);
 }
+
+
+// Measured widths are remembered by font and text: the backend's metrics
+// are asked once for each, and the answers are theirs exactly.
+class CountingMetrics : public TextMetrics {
+ public:
+  double text_width(int font, const std::string& t) const override {
+    ++widths_asked[{font, t}];
+    return inner.text_width(font, t);
+  }
+  double line_height(int font) const override {
+    ++heights_asked[font];
+    return inner.line_height(font);
+  }
+  int width_calls() const {
+    int n = 0;
+    for (const auto& [key, calls] : widths_asked) n += calls;
+    return n;
+  }
+  FixedMetrics inner;
+  mutable std::map<std::pair<int, std::string>, int> widths_asked;
+  mutable std::map<int, int> heights_asked;
+};
+
+TEST(GraphicsTextCache, ARepeatedTextIsMeasuredByTheBackendOnce) {
+  CountingMetrics metrics;
+  FakeSheets sheets;
+  RecordingCanvas canvas{metrics};
+  rt::Graphics gfx{canvas, sheets};
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(gfx.string_width("Feed"), 40);
+    EXPECT_EQ(gfx.string_height("Feed"), 20);
+    EXPECT_EQ(gfx.string_width("Feed\nPlay"), 40);
+    EXPECT_EQ(gfx.string_height_ext("aaa bbb ccc", -1, 75), 40);
+  }
+  gfx.set_font(1);
+  EXPECT_EQ(gfx.string_width("Feed"), 80);  // another font is another width
+  EXPECT_EQ(gfx.string_width("Feed"), 80);
+  const std::map<std::pair<int, std::string>, int> once = {
+      {{0, "Feed"}, 1}, {{0, "Play"}, 1}, {{0, "aaa bbb ccc"}, 1}, {{0, "aaa bbb"}, 1}, {{1, "Feed"}, 1},
+  };
+  EXPECT_EQ(metrics.widths_asked, once);
+  EXPECT_EQ(metrics.heights_asked, (std::map<int, int>{{0, 1}}));
+}
+
+TEST(GraphicsTextCache, LayoutsMeasuredThroughTheCacheAskOnceToo) {
+  CountingMetrics metrics;
+  FakeSheets sheets;
+  RecordingCanvas canvas{metrics};
+  rt::Graphics gfx{canvas, sheets};
+  TextCmd c;
+  c.text = "one two three\nfour";
+  c.wrap_w = 75;
+  c.halign = HAlign::center;
+  const std::vector<rt::TextLine> first = rt::layout_text(gfx.text_metrics(), c);
+  const int calls = metrics.width_calls();
+  const std::vector<rt::TextLine> again = rt::layout_text(gfx.text_metrics(), c);
+  EXPECT_EQ(metrics.width_calls(), calls);
+  ASSERT_EQ(again.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(again[i].text, first[i].text);
+    EXPECT_EQ(again[i].dx, first[i].dx);
+    EXPECT_EQ(again[i].dy, first[i].dy);
+    EXPECT_EQ(again[i].w, first[i].w);
+  }
+}
+
+struct MeasureCase {
+  const char* name;
+  int font;
+  std::string text;
+  double sep, w;
+};
+
+class GraphicsTextCacheRealFont : public ::testing::TestWithParam<MeasureCase> {};
+
+// Cached, and cached again, each answer is the one the font gives uncached.
+TEST_P(GraphicsTextCacheRealFont, AnswersEqualTheUncachedMeasure) {
+  auto fonts = make_ttf_fonts();
+  ASSERT_TRUE(fonts->loaded());
+  FakeSheets sheets;
+  RecordingCanvas canvas(*fonts);
+  rt::Graphics gfx(canvas, sheets);
+  const MeasureCase& k = GetParam();
+  gfx.set_font(k.font);
+
+  double widest = 0;
+  const std::vector<std::string> lines = rt::wrap_text(*fonts, k.font, k.text, k.w);
+  for (const std::string& l : lines) widest = std::max(widest, fonts->text_width(k.font, l));
+  const double height = double(lines.size()) * rt::line_pitch(*fonts, k.font, k.sep);
+  TextCmd c;
+  c.font = k.font;
+  c.text = k.text;
+  c.line_sep = k.sep;
+  c.wrap_w = k.w;
+  c.halign = HAlign::right;
+  c.valign = VAlign::middle;
+  const std::vector<rt::TextLine> layout = rt::layout_text(*fonts, c);
+
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(gfx.string_width_ext(k.text, k.sep, k.w), widest);
+    EXPECT_EQ(gfx.string_height_ext(k.text, k.sep, k.w), height);
+    const std::vector<rt::TextLine> cached = rt::layout_text(gfx.text_metrics(), c);
+    ASSERT_EQ(cached.size(), layout.size());
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+      EXPECT_EQ(cached[i].text, layout[i].text);
+      EXPECT_EQ(cached[i].dx, layout[i].dx);
+      EXPECT_EQ(cached[i].dy, layout[i].dy);
+      EXPECT_EQ(cached[i].w, layout[i].w);
+    }
+  }
+  if (k.sep < 0 && k.w < 0) {
+    EXPECT_EQ(gfx.string_width(k.text), fonts->text_width(k.font, k.text));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GraphicsTextCacheRealFont,
+    ::testing::Values(MeasureCase{"Empty", font_normal_12, "", -1, -1},
+                      MeasureCase{"OneWord", font_bold_16, "Loading...", -1, -1},
+                      MeasureCase{"TwoLines", font_large, "Level up!\nHP +3", -1, -1},
+                      MeasureCase{"TrailingNewline", font_bold_12, "Shop\n", -1, -1},
+                      MeasureCase{"NotAscii", font_medium, "Caf\xc3\xa9 \xe2\x80\x94 open", -1, -1},
+                      MeasureCase{"WrappedWithItsOwnSeparation", font_normal_12,
+                                  "Your pet looks hungry. Feed it before the day ends.", 18, 120},
+                      MeasureCase{"WrappedWordWiderThanTheWidth", font_bold_32, "a extraordinarily b", -1, 60},
+                      MeasureCase{"FontOutsideTheSet", 99, "Odd font", -1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vpet

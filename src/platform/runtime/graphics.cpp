@@ -276,19 +276,26 @@ void Graphics::draw_text_ext_transformed(double x, double y, const std::string& 
   c_.text(c);
 }
 
+const TextMetrics& Graphics::text_metrics() const {
+  // Asked each time: were the canvas to answer with other metrics, the
+  // widths remembered from the old ones go.
+  text_widths_.bind(c_.metrics());
+  return text_widths_;
+}
+
 double Graphics::string_width(const std::string& s) const { return string_width_ext(s, -1, -1); }
 
 double Graphics::string_height(const std::string& s) const { return string_height_ext(s, -1, -1); }
 
 double Graphics::string_width_ext(const std::string& s, double /*sep*/, double w) const {
-  const TextMetrics& m = c_.metrics();
+  const TextMetrics& m = text_metrics();
   double widest = 0;
   for (const std::string& line : wrap_text(m, font_, s, w)) widest = std::max(widest, m.text_width(font_, line));
   return widest;
 }
 
 double Graphics::string_height_ext(const std::string& s, double sep, double w) const {
-  const TextMetrics& m = c_.metrics();
+  const TextMetrics& m = text_metrics();
   return double(wrap_text(m, font_, s, w).size()) * line_pitch(m, font_, sep);
 }
 

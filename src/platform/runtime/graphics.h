@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/runtime/text_width_cache.h"
 #include "platform/sheets.h"
 
 namespace vpet::rt {
@@ -91,6 +92,10 @@ class Graphics {
   void draw_text_ext(double x, double y, const std::string& s, double sep, double w);
   void draw_text_ext_transformed(double x, double y, const std::string& s, double sep, double w, double xscale,
                                  double yscale, double angle);
+  // The canvas's text metrics behind a cache of widths by font and text,
+  // so a text measured every frame is shaped once (the answers are the
+  // canvas's own). Layouts the game works out itself measure through this.
+  const TextMetrics& text_metrics() const;
   // Width and height of a text in the current font; lines break at "\n".
   // The width is the widest line's; the height is lines x the line height.
   double string_width(const std::string& s) const;
@@ -130,6 +135,7 @@ class Graphics {
   VAlign valign_ = VAlign::top;
   BlendMode blend_ = BlendMode::normal;
   mutable std::set<int> unknown_logged_;
+  mutable TextWidthCache text_widths_;
 };
 
 }  // namespace vpet::rt

@@ -170,7 +170,7 @@ TextInput::Layout TextInput::layout() const {
   Layout l;
   if (!is_open()) return l;
   const Request& r = queue_.front();
-  const TextMetrics& m = w_.gfx.canvas().metrics();
+  const TextMetrics& m = w_.gfx.text_metrics();
   const double pw = std::max(200.0, std::min(view_w_ - 2 * pad, 480.0));
   const double pitch = line_pitch(m, font, -1);
   const double below = pad + (r.message ? 0 : field_h + pad) + button_h + pad;
@@ -202,7 +202,7 @@ void TextInput::draw_gui() {
   Graphics& g = w_.gfx;
   const Request& r = queue_.front();
   const Layout l = layout();
-  const TextMetrics& m = g.canvas().metrics();
+  const TextMetrics& m = g.text_metrics();
 
   const Colour colour = g.colour();
   const double alpha = g.alpha();

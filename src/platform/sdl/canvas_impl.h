@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/text_width_cache.h"
 #include "platform/sdl/blur.h"
+#include "platform/sdl/fonts.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sheet_textures.h"
 #include "platform/sdl/text_textures.h"
@@ -20,7 +22,9 @@ struct SdlCanvas::Impl {
   };
 
   Impl(SDL_Renderer* r, const SheetSource& sheets, const TtfFonts& fonts, int vw, int vh)
-      : r(r), fonts(fonts), view_w(vw), view_h(vh), sheet_tex(r, sheets), text_tex(r), scratch(r) {}
+      : r(r), fonts(fonts), view_w(vw), view_h(vh), sheet_tex(r, sheets), text_tex(r), scratch(r) {
+    text_widths.bind(fonts);
+  }
 
   SDL_Renderer* r;
   const TtfFonts& fonts;
@@ -32,6 +36,9 @@ struct SdlCanvas::Impl {
 
   sdl::SheetTextures sheet_tex;
   sdl::TextTextures text_tex;
+  // The layout of each drawn text measures its lines through this, so a
+  // text drawn every frame is shaped once.
+  rt::TextWidthCache text_widths;
   sdl::BlurScratch scratch;
 
   // Ids index this table and are never reused; a freed or lost surface

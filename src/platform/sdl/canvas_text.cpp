@@ -24,7 +24,7 @@ void SdlCanvas::text(const TextCmd& c) {
   }
   // The shared layout, so lines break and align exactly where the headless
   // backend measures them.
-  for (const rt::TextLine& l : rt::layout_text(p.fonts, c)) {
+  for (const rt::TextLine& l : rt::layout_text(p.text_widths, c)) {
     const sdl::TextTextures::Line* line = p.text_tex.get(ttf, c.font, l.text);
     if (!line) continue;
     sdl::set_texture_mods(line->tex, c.colour, c.alpha, p.blend);
