@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "state/control.h"
+#include "state/game_state.h"
 #include "state/dialog_requests.h"
 
 namespace vpet {
@@ -12,7 +12,7 @@ bool is_clock_set_back(double gap_seconds) {
   return !(gap_seconds >= -daylight_saving_shift_max && gap_seconds <= -daylight_saving_shift_min);
 }
 
-void assert_time_warning(Control& c) {
+void assert_time_warning(GameState& c) {
   c.mon_negative_time_warnings += 1;
   std::string message;
   // The game-wide count makes one change of the clock cost once, whichever

@@ -6,7 +6,7 @@
 #include "pet/world_map.h"
 #include "platform/calendar/calendar.h"
 #include "platform/runtime/ds.h"
-#include "state/control.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -18,7 +18,7 @@ double get_week_key(double dt) {
   return date_get_week(dt) + 100.0 * date_get_month(dt) + 1000.0 * date_get_year(dt);
 }
 
-void generate_daily(Control& c, rt::World& w) {
+void generate_daily(GameState& c, rt::World& w) {
   const double now = w.clock.now();
   const double day_key = get_day_key(now);
   const double week_key = get_week_key(now);

@@ -8,7 +8,7 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // The keys that seed the day's and the week's content, of the local date:
 // day of month + 100 x month + 1000 x year, and
@@ -23,7 +23,7 @@ double get_week_key(double dt);
 // battle and tournaments and the weekly world map, all into a cleared
 // `battles_map`. Stores the keys in `tournament_daily_date` and
 // `tournament_weekly_date` and leaves the generator with a fresh seed.
-void generate_daily(Control& c, rt::World& w);
+void generate_daily(GameState& c, rt::World& w);
 
 // A uniformly drawn species of `stage` whose `min_gen` lies strictly below
 // `generation`, in catalogue order; the draw is made even when one species

@@ -4,7 +4,7 @@
 #include "pet/daily.h"
 #include "pet/daily_content.h"
 #include "platform/runtime/game_math.h"
-#include "state/control.h"
+#include "state/game_state.h"
 #include "state/random_picks.h"
 
 namespace vpet::daily_content {
@@ -54,12 +54,12 @@ void draw_foods(const Catalogues& cat, rt::Random& rng, TitleMatch& m, double st
 
 }  // namespace
 
-void draw_2048_goal(Control& c, rt::Random& rng) {
+void draw_2048_goal(GameState& c, rt::Random& rng) {
   const double steps = rng.irandom(40);
   c.game_2048_daily_goal = (20 + steps) * 100;
 }
 
-void draw_daily_battles(const Control& c, rt::Random& rng, rt::Map& map) {
+void draw_daily_battles(const GameState& c, rt::Random& rng, rt::Map& map) {
   const double count = 7 + rng.irandom(3);
   map.set(daily_battles_amount_key, count);
   for (int i = 0; i < count; ++i) {
@@ -81,7 +81,7 @@ void draw_daily_battles(const Control& c, rt::Random& rng, rt::Map& map) {
   }
 }
 
-void draw_weekly_battle(const Control& c, rt::Random& rng, rt::Map& map) {
+void draw_weekly_battle(const GameState& c, rt::Random& rng, rt::Map& map) {
   map.set(weekly_battles_amount_key, 1);
   TitleMatch m;
   const double stage = 6;

@@ -2,7 +2,7 @@
 // player's place in every bracket, drawn into `battles_map`.
 #include "pet/daily.h"
 #include "pet/daily_content.h"
-#include "state/control.h"
+#include "state/game_state.h"
 #include "state/random_picks.h"
 
 namespace vpet::daily_content {
@@ -47,11 +47,11 @@ void put(rt::Map& map, std::string_view family, int t, int j, const Entrant& e) 
 }
 
 // The champion's card: any type, not leaning to the player's monster.
-double draw_card(const Control& c, rt::Random& rng, double rarity) {
+double draw_card(const GameState& c, rt::Random& rng, double rarity) {
   return get_random_card(c, c, rng, CardJudge{}, rarity, -1, 0, 0);
 }
 
-Entrant draw_daily_entrant(const Control& c, rt::Random& rng, int t, int u, bool second_level, int j) {
+Entrant draw_daily_entrant(const GameState& c, rt::Random& rng, int t, int u, bool second_level, int j) {
   Entrant e;
   // The rules name the tournament's index t, also at the second level.
   if (j < 5 - 2 * t && rng.irandom(2) == 1) e.stage = 4;
@@ -65,7 +65,7 @@ Entrant draw_daily_entrant(const Control& c, rt::Random& rng, int t, int u, bool
   return e;
 }
 
-Entrant draw_weekly_entrant(const Control& c, rt::Random& rng, int t, bool second_level, int j) {
+Entrant draw_weekly_entrant(const GameState& c, rt::Random& rng, int t, bool second_level, int j) {
   Entrant e;
   if (j < 5 - 2 * t && rng.irandom(2) == 1) e.stage = 4;
   if (j > 5 - 3 * t && rng.irandom(2) == 1) e.stage = 6;
@@ -94,7 +94,7 @@ Entrant draw_weekly_entrant(const Control& c, rt::Random& rng, int t, bool secon
 
 }  // namespace
 
-void draw_daily_tournaments(Control& c, rt::Random& rng, rt::Map& map) {
+void draw_daily_tournaments(GameState& c, rt::Random& rng, rt::Map& map) {
   const int per_level = 2 + static_cast<int>(rng.irandom(1));
   const int count = 2 * per_level;
   map.set(daily_tournaments_amount_key, count);
@@ -138,7 +138,7 @@ void draw_daily_tournaments(Control& c, rt::Random& rng, rt::Map& map) {
     c.tournament_daily_position[t] = 0;
 }
 
-void draw_weekly_tournaments(Control& c, rt::Random& rng, rt::Map& map) {
+void draw_weekly_tournaments(GameState& c, rt::Random& rng, rt::Map& map) {
   map.set(weekly_tournaments_amount_key, weekly_tournament_count);
   for (int t = 0; t < weekly_tournament_count; ++t) {
     const bool second_level = t >= 2;

@@ -7,7 +7,7 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // Indices of `mon_medal_effects`; each effect is 0..100 points.
 inline constexpr int medal_effect_drop_rate = 0;
@@ -24,7 +24,7 @@ inline constexpr int medal_effect_normal_food_xp = 6;
 // the vitals and element points, the favourite food (while none is chosen),
 // the medal effects and the rank. Runs every step, after a load and after an
 // evolution; reads the clock through the evolution progress.
-void recalculate_mon_variables(Control& c, rt::World& w);
+void recalculate_mon_variables(GameState& c, rt::World& w);
 
 // nature_aggressive, nature_defensive or nature_hasty when that stat leads
 // both others by more than 20; nature_balanced otherwise.

@@ -8,7 +8,7 @@
 #include "platform/calendar/calendar.h"
 #include "platform/log.h"
 #include "platform/runtime/ds.h"
-#include "state/control.h"
+#include "state/game_state.h"
 #include "state/dialog_requests.h"
 
 namespace vpet {
@@ -32,7 +32,7 @@ double taste_factor(double magnitude) {
 
 // Food that pulls a leaning axis back toward balance pleases; food that
 // pushes it further displeases.
-double taste_of_balance(const Control& c, const FoodRow& food) {
+double taste_of_balance(const GameState& c, const FoodRow& food) {
   double sum = 0;
   for (int axis = 0; axis < 3; ++axis) {
     const double a = c.mon_ele[2 * axis] - c.mon_ele[2 * axis + 1];
@@ -56,13 +56,13 @@ double knowledge_step(double level, double rarity) {
   return 3 + 2 * rarity;
 }
 
-void open_food_unlocked(Control& c, double food_id) {
+void open_food_unlocked(GameState& c, double food_id) {
   if (c.dialog_screen != 0) return;
   open_dialog_screen(c, dialog_food_unlocked, c.dialog_screen_map);
   c.dialog_screen_map.set("item_id", food_id);
 }
 
-void learn_about_food(Control& c, rt::World& w, std::size_t f, const FoodRow& food) {
+void learn_about_food(GameState& c, rt::World& w, std::size_t f, const FoodRow& food) {
   if (f >= c.food_unlocks.size() || f >= c.food_unlocks_factor.size()) {
     log_line("eating: no food knowledge kept for food " + std::to_string(f));
     return;
@@ -86,7 +86,7 @@ void learn_about_food(Control& c, rt::World& w, std::size_t f, const FoodRow& fo
 
 }  // namespace
 
-void eat_food(Control& c, rt::World& w, double food_id) {
+void eat_food(GameState& c, rt::World& w, double food_id) {
   if (!valid_food_id(c, food_id)) {
     log_line("eating: food " + rt::num_to_string(food_id) + " is not in the catalogue; the bite is ignored");
     return;
@@ -157,7 +157,7 @@ void eat_food(Control& c, rt::World& w, double food_id) {
   learn_about_food(c, w, f, food);
 }
 
-double get_fav_food(Control& c) {
+double get_fav_food(GameState& c) {
   const int c1 = static_cast<int>(c.mon_class1);
   const int c2 = static_cast<int>(c.mon_class2);
   auto opposite = [&](int e) {

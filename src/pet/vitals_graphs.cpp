@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "state/control.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -44,6 +44,6 @@ double graph_auto_add_points(MonsterRecord& mon, MonsterDerivedFields& derived, 
   return count;
 }
 
-double graph_auto_add_points(Control& c) { return graph_auto_add_points(c, c, c); }
+double graph_auto_add_points(GameState& c) { return graph_auto_add_points(c, c, c); }
 
 }  // namespace vpet

@@ -6,7 +6,7 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // Samples of each vital kept for the information screen's graphs.
 inline constexpr int vitals_graph_length = 40;
@@ -17,6 +17,6 @@ inline constexpr int vitals_graph_length = 40;
 // the newest 40 of each graph and asks for the status section to be drawn
 // anew. Answers how many of the three vitals moved (0..3).
 double graph_auto_add_points(MonsterRecord& mon, MonsterDerivedFields& derived, MonsterSceneFields& scene);
-double graph_auto_add_points(Control& c);
+double graph_auto_add_points(GameState& c);
 
 }  // namespace vpet

@@ -8,7 +8,7 @@
 #include "pet/daily.h"
 #include "platform/log.h"
 #include "platform/runtime/noise.h"
-#include "state/control.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -110,7 +110,7 @@ void number_water_tiles(rt::Grid& base) {
     }
 }
 
-void generate_world_map(Control& c, rt::World& w, double seed, rt::Map& map) {
+void generate_world_map(GameState& c, rt::World& w, double seed, rt::Map& map) {
   draw_world_map_stage_points(c, w.rng, map);
   if (!std::isfinite(seed)) {
     log_line("world map: seed " + rt::num_to_string(seed) + " is not a number; using 0");
@@ -123,7 +123,7 @@ void generate_world_map(Control& c, rt::World& w, double seed, rt::Map& map) {
   discard_rendering(c, w.gfx);
 }
 
-void update_world_map_stage(Control& c) {
+void update_world_map_stage(GameState& c) {
   const double stage = c.world_map_stage;
   if (stage >= world_map_done_stage) {
     c.world_map_alert = 0;

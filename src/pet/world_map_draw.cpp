@@ -8,7 +8,7 @@
 #include "pet/daily.h"
 #include "pet/world_map.h"
 #include "platform/log.h"
-#include "state/control.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -103,7 +103,7 @@ void render_world_map(WorldMapFields& m, rt::Graphics& g) {
   g.surface_reset_target();
 }
 
-void draw_world_map(Control& c, rt::World& w, double x, double y, const WorldMapPeer* peer) {
+void draw_world_map(GameState& c, rt::World& w, double x, double y, const WorldMapPeer* peer) {
   rt::Graphics& g = w.gfx;
   if (!(c.world_surface[0] >= 0) || !g.surface_exists(static_cast<int>(c.world_surface[0]))) render_world_map(c, g);
   if (c.world_surface[0] >= 0) g.draw_surface(static_cast<int>(c.world_surface[0]), x, y);

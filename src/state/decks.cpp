@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/log.h"
-#include "state/control.h"
+#include "state/game_state.h"
 #include "state/dialog_requests.h"
 
 namespace vpet {
@@ -64,7 +64,7 @@ double usable_deck_length(const StaticTables& st, double mon_evo) {
   return std::clamp(st.deck_size[std::size_t(mon_evo)], 0.0, double(deck_slot_count));
 }
 
-double get_deck_count(const Control& c, double d) {
+double get_deck_count(const GameState& c, double d) {
   if (!valid_deck(d)) return 0;
   const auto& deck = c.deck[std::size_t(d)];
   const int n = int(usable_deck_length(c, c.mon_evo));
@@ -74,7 +74,7 @@ double get_deck_count(const Control& c, double d) {
   return filled;
 }
 
-void organize_deck(Control& c, double d) {
+void organize_deck(GameState& c, double d) {
   if (!valid_deck(d)) {
     log_line("Error: organize_deck asked for deck " + rt::num_to_string(d) + "; there are decks 0 to 2");
     return;
@@ -106,9 +106,9 @@ void clear_deck(MonsterRecord& mon, double d) {
   mon.deck[std::size_t(d)].fill(-1);
 }
 
-void auto_fill_deck(Control& c, double d) { auto_fill_deck(c, d, CardJudge(c)); }
+void auto_fill_deck(GameState& c, double d) { auto_fill_deck(c, d, CardJudge(c)); }
 
-void auto_fill_deck(Control& c, double d, const CardJudge& asker) {
+void auto_fill_deck(GameState& c, double d, const CardJudge& asker) {
   if (!valid_deck(d)) {
     log_line("Error: auto_fill_deck asked for deck " + rt::num_to_string(d) + "; there are decks 0 to 2");
     return;

@@ -1,6 +1,6 @@
 #include "state/dialog_requests.h"
 
-#include "state/control.h"
+#include "state/game_state.h"
 #include "state/fields_progress.h"
 
 namespace vpet {
@@ -67,7 +67,7 @@ void set_dialog_default_keys(double type, rt::Map& m) {
   }
 }
 
-void open_dialog_screen(Control& c, double type, rt::Map& m) {
+void open_dialog_screen(GameState& c, double type, rt::Map& m) {
   m.clear();
   m.set("enable", 1);
   m.set("type", type);

@@ -4,7 +4,7 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // Dialog types: the "type" of a dialog request. 2, 13 and 17 name no dialog.
 inline constexpr int dialog_message = 0;
@@ -28,7 +28,7 @@ inline constexpr int dialog_rating_offer = 16;
 // "enable" 1, "type", "message" "" and the type's default keys. Also marks a
 // dialog as up, starts the 10-step input lock and takes the present tilt as
 // the origin of the parallax. The caller then adds its own keys.
-void open_dialog_screen(Control& c, double type, rt::Map& request);
+void open_dialog_screen(GameState& c, double type, rt::Map& request);
 
 // Only the type's default keys, without touching anything else; what
 // open_dialog_screen writes after "enable", "type" and "message".

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "state/control.h"
+#include "state/game_state.h"
 #include "state/table_dump.h"
 
 namespace vpet {
@@ -73,8 +73,8 @@ FieldView list_view(rt::List& l) {
   return v;
 }
 
-#define F(name) FieldEntry{#name, [](Control& c) { return view_of(c.name); }}
-#define L(name) FieldEntry{#name, [](Control& c) { return list_view(c.name); }}
+#define F(name) FieldEntry{#name, [](GameState& c) { return view_of(c.name); }}
+#define L(name) FieldEntry{#name, [](GameState& c) { return list_view(c.name); }}
 
 std::vector<FieldEntry> build_table() {
   return {
@@ -265,7 +265,7 @@ void write_field_json(const FieldView& v, rt::JsonWriter& out) {
   }
 }
 
-bool dump_fields(const Control& c, const std::vector<std::string>& names, std::string& json_out,
+bool dump_fields(const GameState& c, const std::vector<std::string>& names, std::string& json_out,
                  std::string& error) {
   json_out.clear();
   error.clear();
@@ -276,7 +276,7 @@ bool dump_fields(const Control& c, const std::vector<std::string>& names, std::s
     if (const FieldEntry* e = find_field(name)) {
       rt::JsonWriter w;
       // The view is only read here.
-      write_field_json(e->view(const_cast<Control&>(c)), w);
+      write_field_json(e->view(const_cast<GameState&>(c)), w);
       piece = w.str();
     } else if (!dump_table(c, c, name, piece)) {
       error = "unknown field: " + name;

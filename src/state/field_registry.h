@@ -10,7 +10,7 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // How a field of control is kept.
 enum class FieldKind {
@@ -42,7 +42,7 @@ struct FieldView {
 // One named field: its name as the game spells it and where to find it.
 struct FieldEntry {
   std::string_view name;
-  FieldView (*view)(Control&);
+  FieldView (*view)(GameState&);
 };
 
 // Every field of control by name (the catalogues and static tables excepted,
@@ -60,7 +60,7 @@ void write_value_json(const rt::Value& v, rt::JsonWriter& out);
 // One JSON object holding each named field under its name, in the order
 // asked. A name that is a catalogue or static table gives that table's rows.
 // An unknown name fails the whole dump: false, with the name in `error`.
-bool dump_fields(const Control& c, const std::vector<std::string>& names, std::string& json_out,
+bool dump_fields(const GameState& c, const std::vector<std::string>& names, std::string& json_out,
                  std::string& error);
 
 }  // namespace vpet

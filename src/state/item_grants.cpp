@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/log.h"
-#include "state/control.h"
+#include "state/game_state.h"
 #include "state/dialog_requests.h"
 #include "state/random_picks.h"
 
@@ -63,7 +63,7 @@ double money_amount(rt::Random& rng, double rarity) {
 
 bool owned(const std::vector<double>& unlocks, std::size_t i) { return i < unlocks.size() && unlocks[i] >= 1; }
 
-bool every_wallpaper_owned(const Control& c) {
+bool every_wallpaper_owned(const GameState& c) {
   for (std::size_t i = 0; i < c.wallpaper.size(); ++i)
     if (!owned(c.wallpaper_unlocks, i)) return false;
   return true;
@@ -79,7 +79,7 @@ bool fits(const std::vector<double>& v, double id, const char* what) {
 }
 
 // Step 7: record and grant; false when the stock cannot take it.
-bool grant(Control& c, rt::World& w, double kind, double id) {
+bool grant(GameState& c, rt::World& w, double kind, double id) {
   const std::size_t i = std::size_t(id);
   if (kind == item_type_money) {
     c.money += id;
@@ -115,7 +115,7 @@ bool grant(Control& c, rt::World& w, double kind, double id) {
 
 }  // namespace
 
-double give_item(Control& c, rt::World& w, double kind, double id, double rarity, double guaranteed,
+double give_item(GameState& c, rt::World& w, double kind, double id, double rarity, double guaranteed,
                  double rarity_factor) {
   if (std::isnan(kind) || std::isnan(id) || std::isnan(rarity)) {
     log_line("Error: give_item called with kind " + num(kind) + ", id " + num(id) + ", rarity " + num(rarity) +

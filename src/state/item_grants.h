@@ -5,7 +5,7 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // Steps for which the strip of received items stays after a grant.
 inline constexpr double droped_item_list_duration = 350;
@@ -20,7 +20,7 @@ inline constexpr double droped_item_list_duration = 350;
 // Returns 1 when an item was granted, 0 when the kind roll chose nothing and
 // the call was not guaranteed, -1 when no item could be found (nothing is
 // granted or recorded then).
-double give_item(Control& c, rt::World& w, double kind, double id, double rarity, double guaranteed,
+double give_item(GameState& c, rt::World& w, double kind, double id, double rarity, double guaranteed,
                  double rarity_factor);
 
 // --- The received-items record: three parallel lists, one entry per grant.

@@ -8,7 +8,7 @@
 
 #include "platform/log.h"
 #include "pet/derived_stats.h"
-#include "state/control.h"
+#include "state/game_state.h"
 #include "state/dialog_requests.h"
 #include "state/item_grants.h"
 #include "state/save_files.h"
@@ -123,7 +123,7 @@ double get_random_card(const Catalogues& cat, const StaticTables& st, rt::Random
   return ids.back();  // not reached: x is below the total
 }
 
-rt::List get_cards_for_evolving(Control& c, rt::World& w, double new_stage) {
+rt::List get_cards_for_evolving(GameState& c, rt::World& w, double new_stage) {
   rt::List cards;
   if (!(new_stage >= 0 && new_stage < evo_species_stages) || new_stage != double(int(new_stage))) {
     log_line("Error: get_cards_for_evolving asked for stage " + rt::num_to_string(new_stage) +
@@ -143,7 +143,7 @@ rt::List get_cards_for_evolving(Control& c, rt::World& w, double new_stage) {
   return cards;
 }
 
-void open_booster_pack(Control& c, rt::World& w, double pack) {
+void open_booster_pack(GameState& c, rt::World& w, double pack) {
   if (!valid_booster_pack_id(c, pack)) {
     log_line("Error: open_booster_pack asked for pack " + rt::num_to_string(pack) +
              " outside the booster pack catalogue; nothing opened, nothing charged");

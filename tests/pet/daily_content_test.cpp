@@ -13,32 +13,32 @@
 namespace vpet {
 namespace {
 
-double key(const Control& c, std::string_view family, int i, std::string_view field) {
+double key(const control& c, std::string_view family, int i, std::string_view field) {
   const std::string k = battles_map_key(family, i, field);
   EXPECT_TRUE(c.battles_map.has(k)) << k;
   return c.battles_map.num(k, -999);
 }
 
-double entrant(const Control& c, std::string_view family, int t, int j, std::string_view field) {
+double entrant(const control& c, std::string_view family, int t, int j, std::string_view field) {
   const std::string k = battles_map_entrant_key(family, t, j, field);
   EXPECT_TRUE(c.battles_map.has(k)) << k;
   return c.battles_map.num(k, -999);
 }
 
-double stage_of(const Control& c, double species) { return c.mon[std::size_t(species)].evo_stage; }
-double food_rarity(const Control& c, double id) { return id < 0 ? -1 : c.food[std::size_t(id)].rarity; }
-double card_rarity(const Control& c, double id) { return id < 0 ? -1 : c.bullet[std::size_t(id)].rarity; }
+double stage_of(const control& c, double species) { return c.mon[std::size_t(species)].evo_stage; }
+double food_rarity(const control& c, double id) { return id < 0 ? -1 : c.food[std::size_t(id)].rarity; }
+double card_rarity(const control& c, double id) { return id < 0 ? -1 : c.bullet[std::size_t(id)].rarity; }
 
 bool whole(double v) { return v == std::floor(v); }
 
 // A species fit for an opponent of `stage` and `gen`; 0 stands for none.
-void expect_species(const Control& c, double species, double gen, const std::string& where) {
+void expect_species(const control& c, double species, double gen, const std::string& where) {
   ASSERT_TRUE(species >= 0 && species < double(c.mon.size()) && whole(species)) << where;
   if (species == 0) return;
   EXPECT_LT(c.mon[std::size_t(species)].min_gen, gen) << where;
 }
 
-void check_daily_battles(const Control& c) {
+void check_daily_battles(const control& c) {
   const double n = c.battles_map.num(daily_battles_amount_key, -1);
   ASSERT_TRUE(n >= 7 && n <= 10 && whole(n)) << n;
   for (int i = 0; i < n; ++i) {
@@ -67,7 +67,7 @@ void check_daily_battles(const Control& c) {
   }
 }
 
-void check_daily_tournaments(const Control& c) {
+void check_daily_tournaments(const control& c) {
   const double count = c.battles_map.num(daily_tournaments_amount_key, -1);
   ASSERT_TRUE(count == 4 || count == 6) << count;
   const int a = int(count) / 2;
@@ -116,7 +116,7 @@ void check_daily_tournaments(const Control& c) {
     EXPECT_EQ(c.tournament_daily_position[t], 0) << "unused place " << t;
 }
 
-void check_weekly(const Control& c) {
+void check_weekly(const control& c) {
   EXPECT_EQ(c.battles_map.num(weekly_battles_amount_key, -1), 1);
   const double species = key(c, weekly_battle_family, 0, "mon_id");
   expect_species(c, species, 2, "weekly battle");
@@ -175,7 +175,7 @@ void check_weekly(const Control& c) {
   }
 }
 
-void check_world_map(const Control& c) {
+void check_world_map(const control& c) {
   // The eight points lie where one of the layouts puts them.
   int matches = 0;
   for (int l = 0; l < 5; ++l) {
@@ -192,7 +192,7 @@ void check_world_map(const Control& c) {
   }
 }
 
-void check_content(Control& c) {
+void check_content(control& c) {
   SCOPED_TRACE("day key " + rt::num_to_string(c.tournament_daily_date));
   const double goal = c.game_2048_daily_goal;
   EXPECT_TRUE(goal >= 2000 && goal <= 6000 && std::fmod(goal, 100) == 0) << goal;
@@ -224,7 +224,7 @@ std::map<std::string, double> numbers(const rt::Map& m, std::string_view prefix 
 
 TEST(DailyContent, TheSameDateGivesTheSameContentWhateverTheGeneratorHeld) {
   TimeGame g;
-  Control& c = g.c();
+  control& c = g.c();
   generate_daily(c, g.w());
   const auto first = numbers(c.battles_map);
   const auto daily_places = c.tournament_daily_position;
@@ -242,7 +242,7 @@ TEST(DailyContent, TheSameDateGivesTheSameContentWhateverTheGeneratorHeld) {
 TEST(DailyContent, TwoDaysOfOneWeekShareTheWeeksContentAndWater) {
   // Monday 13 and Saturday 18 January 2025: one week of one month.
   TimeGame g;
-  Control& c = g.c();
+  control& c = g.c();
   g.rig.clock().set(*parse_datetime("2025-01-13 08:00:00"));
   generate_daily(c, g.w());
   const auto weekly = numbers(c.battles_map, "weekly_");
@@ -346,7 +346,7 @@ TEST(RandomMonsterId, DrawsAmongTheStageWithAMinimumGenerationBelowTheAsked) {
 
 TEST(RandomMonsterId, AMinimumGenerationOfTwoNeedsGenerationThree) {
   TimeGame g;
-  const Control& c = g.c();
+  const control& c = g.c();
   std::set<double> for_gen2, for_gen3;
   rt::Random rng;
   rng.seed(7);

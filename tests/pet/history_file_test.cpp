@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "pet/pet_game.h"
+#include "support/started_game.h"
 #include "platform/ini/ini.h"
 
 namespace vpet {
 namespace {
 
-void set_monster(Control& c) {
+void set_monster(control& c) {
   c.version_major = 1, c.version_minor = 0, c.version_sub = 33;
   c.mon_file_id = 3;
   c.mon_stat_id = 14;
@@ -25,8 +25,8 @@ void set_monster(Control& c) {
 }
 
 TEST(HistoryRecord, FourGroupsEachFieldFollowedByAComma) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   set_monster(c);
   c.mon_name_custom = "Rex";
   EXPECT_EQ(encode_mon_string(c), "1,0,33,;3,14,2,;120.5,45.25,30,12.125,;Rex,1,4,2,26.75,7,;");
@@ -38,8 +38,8 @@ TEST(HistoryRecord, NameCannotBreakTheSeparators) {
     const char* stored;
   };
   for (const Case& k : {Case{"", ""}, Case{"a,b;c", "a.b.c"}, Case{";;,,", "...."}, Case{"Zoë [1]=x", "Zoë [1]=x"}}) {
-    PetGame g;
-    Control& c = g.c();
+    StartedGame g{GameSetup::in_memory()};
+    control& c = g.c();
     set_monster(c);
     c.mon_name_custom = k.name;
     const std::string s = encode_mon_string(c);
@@ -56,22 +56,22 @@ TEST(HistoryRecord, KeyIsGenerationAndStageLeft) {
 }
 
 TEST(HistoryFile, RecordGoesUnderTheSlotAndKeepsTheOthers) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   set_monster(c);
-  ASSERT_TRUE(write_history_record(c, g.files));
+  ASSERT_TRUE(write_history_record(c, g.memory));
   c.mon_evo = 5;
   c.mon_level = 9;
-  ASSERT_TRUE(write_history_record(c, g.files));
+  ASSERT_TRUE(write_history_record(c, g.memory));
   c.mon_file_id = 0;
-  ASSERT_TRUE(write_history_record(c, g.files));
+  ASSERT_TRUE(write_history_record(c, g.memory));
   // The same slot, generation and stage again replaces its record.
   c.mon_file_id = 3;
   c.mon_evo = 4;
   c.mon_level = 8;
-  ASSERT_TRUE(write_history_record(c, g.files));
+  ASSERT_TRUE(write_history_record(c, g.memory));
 
-  const IniFile ini = IniStore::open(g.files, history_file_name);
+  const IniFile ini = IniStore::open(g.memory, history_file_name);
   EXPECT_EQ(ini.sections(), (std::vector<std::string>{"3", "0"}));
   EXPECT_EQ(ini.keys("3"), (std::vector<std::string>{"2_4", "2_5"}));
   EXPECT_EQ(ini.keys("0"), (std::vector<std::string>{"2_5"}));
@@ -79,12 +79,12 @@ TEST(HistoryFile, RecordGoesUnderTheSlotAndKeepsTheOthers) {
 }
 
 TEST(HistoryFile, PlayersNameAddsNoLineKeyOrSection) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   set_monster(c);
   c.mon_name_custom = "x\n[9]\nkey=\"v\"\\";
-  ASSERT_TRUE(write_history_record(c, g.files));
-  const std::string text = *g.files.read(history_file_name);
+  ASSERT_TRUE(write_history_record(c, g.memory));
+  const std::string text = *g.memory.read(history_file_name);
   const IniFile ini = IniFile::parse(text);
   EXPECT_EQ(ini.sections(), (std::vector<std::string>{"3"}));
   EXPECT_EQ(ini.keys("3"), (std::vector<std::string>{"2_4"}));
@@ -92,22 +92,22 @@ TEST(HistoryFile, PlayersNameAddsNoLineKeyOrSection) {
 }
 
 TEST(HistoryFile, UnreadableHistoryIsNotReplaced) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   set_monster(c);
-  ASSERT_TRUE(g.files.write(history_file_name, "[0]\n1_0=\"old\"\n"));
-  g.files.set_unreadable(history_file_name, true);
-  EXPECT_FALSE(write_history_record(c, g.files));
-  g.files.set_unreadable(history_file_name, false);
-  EXPECT_EQ(*g.files.read(history_file_name), "[0]\n1_0=\"old\"\n");
+  ASSERT_TRUE(g.memory.write(history_file_name, "[0]\n1_0=\"old\"\n"));
+  g.memory.set_unreadable(history_file_name, true);
+  EXPECT_FALSE(write_history_record(c, g.memory));
+  g.memory.set_unreadable(history_file_name, false);
+  EXPECT_EQ(*g.memory.read(history_file_name), "[0]\n1_0=\"old\"\n");
 }
 
 TEST(HistoryFile, FailedWriteIsReported) {
-  PetGame g;
+  StartedGame g{GameSetup::in_memory()};
   set_monster(g.c());
-  g.files.fail_next_writes(1);
-  EXPECT_FALSE(write_history_record(g.c(), g.files));
-  EXPECT_FALSE(g.files.exists(history_file_name));
+  g.memory.fail_next_writes(1);
+  EXPECT_FALSE(write_history_record(g.c(), g.memory));
+  EXPECT_FALSE(g.memory.exists(history_file_name));
 }
 
 }  // namespace

@@ -278,7 +278,7 @@ TEST(WorldMapStage, QuestKindAndAlertFollowTheProgress) {
   };
   for (const Case& k : cases) {
     TimeGame g;
-    Control& c = g.c();
+    control& c = g.c();
     c.battles_map.set("world_map_2_stage_type", 1);
     c.battles_map.set("world_map_2_step_count", 3);
     c.world_map_stage_type = 0;

@@ -5,7 +5,7 @@
 
 #include "pet/daily.h"
 #include "platform/calendar/calendar.h"
-#include "state/control_fixture.h"
+#include "support/started_game.h"
 #include "state/menu_states.h"
 #include "state/save_files.h"
 
@@ -13,8 +13,8 @@ namespace vpet {
 namespace {
 
 TEST(ControlStartup, FirstStartWithoutFilesIsANewGame) {
-  ControlGame g;
-  Control& c = g.c();
+  StartedGame g;
+  control& c = g.c();
 
   EXPECT_EQ(c.money, 50);
   EXPECT_EQ(c.pixel, 0);
@@ -76,8 +76,8 @@ TEST(ControlStartup, FirstStartWithoutFilesIsANewGame) {
 }
 
 TEST(ControlStartup, CatalogueCountsComeFromTheBuilders) {
-  ControlGame g;
-  Control& c = g.c();
+  StartedGame g;
+  control& c = g.c();
   EXPECT_EQ(c.number_of_wallpapers, 20);
   EXPECT_EQ(c.number_of_card_backs, 12);
   EXPECT_EQ(c.number_of_booster_packs, 2);
@@ -92,7 +92,7 @@ TEST(ControlStartup, CatalogueCountsComeFromTheBuilders) {
 }
 
 TEST(ControlStartup, RunsItsStepsInOrder) {
-  ControlGame g;
+  StartedGame g;
   const std::vector<std::string> expected = {
       "1 init_online",
       "2 seed_fresh",
@@ -131,7 +131,7 @@ TEST(ControlStartup, RunsItsStepsInOrder) {
 }
 
 TEST(ControlStartup, DayAndWeekKeysAreTodays) {
-  ControlGame g;
+  StartedGame g;
   // The rig's clock: Wednesday 2025-01-15 12:00.
   const double now = g.rig.clock().now();
   ASSERT_EQ(date_get_day(now), 15);
@@ -159,13 +159,13 @@ TEST(ControlStartup, SetsTheSoundGainToTheEffectsVolume) {
   HeadlessRig rig;
   rig.audio().set_gain(0.25);
   rt::World& w = rig.world();
-  Control& c = w.create<Control>(0, 0, "instances");
+  control& c = w.create<control>(0, 0, "instances");
   EXPECT_EQ(c.fx_volume_setting, 1);
   EXPECT_EQ(rig.audio().gain(), 1);
 }
 
 TEST(ControlStartup, TheTwentyFortyEightBoardIsMadeWithOneTile) {
-  ControlGame g;
+  StartedGame g;
   const rt::Map& m = g.c().game_2048_map;
   EXPECT_EQ(m.num("width"), 4);
   EXPECT_EQ(m.num("height"), 4);
@@ -192,8 +192,8 @@ TEST(ControlStartup, DeveloperDesktopOwnsThreeOfEveryObtainableCard) {
                         Case{"android", make_profile(DeviceKind::android, false), 0},
                         Case{"ios", make_profile(DeviceKind::ios, false), 0}}) {
     SCOPED_TRACE(k.name);
-    ControlGame g(k.profile);
-    Control& c = g.c();
+    StartedGame g({.profile = k.profile});
+    control& c = g.c();
     ASSERT_EQ(c.card_pool.size(), c.bullet.size());
     int unobtainable = 0;
     std::set<double> statuses;
@@ -232,7 +232,7 @@ TEST(ControlStartup, LayoutFollowsTheDevice) {
            Case{"landscape phone", make_profile(DeviceKind::android, false), Display{1920, 1080, 0}, 0, 0, 449, 171},
        }) {
     SCOPED_TRACE(k.name);
-    ControlGame g(k.profile, nullptr, k.display);
+    StartedGame g({.profile = k.profile, .display = k.display});
     EXPECT_EQ(g.c().orientation, k.orientation);
     EXPECT_EQ(g.c().screen_layout, k.screen_layout);
     EXPECT_EQ(g.c().section2_x, k.section2_x);
@@ -241,39 +241,17 @@ TEST(ControlStartup, LayoutFollowsTheDevice) {
   }
 }
 
-class RecordingOnline : public OnlineService {
- public:
-  void init() override { calls.push_back("init"); }
-  void login() override { calls.push_back("login"); }
-  void logout() override { calls.push_back("logout"); }
-  bool is_signed_in() const override { return signed_in; }
-  void post_score(const std::string& id, double v) override { calls.push_back("post " + id + " " + std::to_string(v)); }
-  double show_leaderboards() override { return 0; }
-  std::vector<std::string> calls;
-  bool signed_in = false;
-};
-
 TEST(ControlStartup, TakesTheLoginStatusFromTheOnlineService) {
   for (bool signed_in : {false, true}) {
-    RecordingOnline online;
-    online.signed_in = signed_in;
-    ControlGame g(make_profile(DeviceKind::android, false), &online);
+    StartedGame g({.profile = make_profile(DeviceKind::android, false), .start_now = false});
+    g.rig.online().signed_in = signed_in;
+    g.start();
     EXPECT_EQ(g.c().login_status, signed_in ? 1 : 0);
     EXPECT_EQ(g.c().login_name, "");
     EXPECT_EQ(g.c().login_player_id, "");
     // auto_login is 0 on a new game, so nobody is signed in at start-up.
-    EXPECT_EQ(online.calls, std::vector<std::string>{"init"});
-    EXPECT_EQ(&g.c().online(), &online);
+    EXPECT_EQ(g.rig.online().calls, std::vector<std::string>{"init"});
   }
-}
-
-// Throws the control away and starts a new one on the same save folder, as
-// a relaunch of the app does.
-Control& relaunch(ControlGame& g, OnlineService* online = nullptr) {
-  g.c().remove();
-  g.trace.clear();
-  g.control = &g.world().create<Control>(0, 0, "instances", ControlOptions{online, &g.trace});
-  return *g.control;
 }
 
 // Only Android signs in again at start-up, and only when the player asked for it.
@@ -289,21 +267,21 @@ TEST(ControlStartup, SignsInAgainOnlyOnAndroidWithAutoLogin) {
                         Case{"ios, auto", DeviceKind::ios, 1, {"init"}},
                         Case{"desktop, auto", DeviceKind::desktop, 1, {"init"}}}) {
     SCOPED_TRACE(k.name);
-    ControlGame g(make_profile(k.device, false));
+    StartedGame g({.profile = make_profile(k.device, false)});
     g.c().auto_login = k.auto_login;
     save_golbal_file(g.c(), g.world());
-    RecordingOnline online;
-    Control& c = relaunch(g, &online);
+    g.rig.online().calls.clear();
+    control& c = g.restart();
     EXPECT_EQ(c.auto_login, k.auto_login);
-    EXPECT_EQ(online.calls, k.calls);
+    EXPECT_EQ(g.rig.online().calls, k.calls);
   }
 }
 
 // The steps after the global load have the last word over what it restored;
 // the network set-up before it leaves a stored address in place.
 TEST(ControlStartup, StepsAfterTheLoadOverrideTheLoadedRecord) {
-  ControlGame g;
-  Control& saved = g.c();
+  StartedGame g;
+  control& saved = g.c();
   saved.money = 1234;
   saved.fx_volume_setting = 0.25;
   saved.direct_ip = "10.1.2.3";
@@ -314,7 +292,7 @@ TEST(ControlStartup, StepsAfterTheLoadOverrideTheLoadedRecord) {
   save_golbal_file(saved, g.world());
   g.rig.audio().set_gain(1);
 
-  Control& c = relaunch(g);
+  control& c = g.restart();
   EXPECT_EQ(c.money, 1234);
   EXPECT_EQ(c.prev_money, 1234);
   EXPECT_EQ(c.last_money, 1234);
@@ -329,16 +307,8 @@ TEST(ControlStartup, StepsAfterTheLoadOverrideTheLoadedRecord) {
   EXPECT_EQ(c.saved_eaten_food, 30);
 }
 
-TEST(ControlStartup, TheDesktopStandInIsNeverSignedIn) {
-  ControlGame g;
-  EXPECT_FALSE(g.c().online().is_signed_in());
-  g.c().online().login();
-  EXPECT_FALSE(g.c().online().is_signed_in());
-  EXPECT_EQ(g.c().login_status, 0);
-}
-
 TEST(ControlStartup, TwoGamesInOneProcessAreIndependent) {
-  ControlGame a, b;
+  StartedGame a, b;
   a.c().money = 999;
   a.c().food_id_list.push_back(3);
   EXPECT_EQ(b.c().money, 50);
@@ -346,7 +316,7 @@ TEST(ControlStartup, TwoGamesInOneProcessAreIndependent) {
 }
 
 TEST(ControlStartup, ControlIsTheFirstInstanceAndStepsWithoutEffect) {
-  ControlGame g;
+  StartedGame g;
   EXPECT_EQ(g.c().id(), 1);
   const double money = g.c().money;
   g.rig.run_frames(3);

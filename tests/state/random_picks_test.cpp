@@ -157,7 +157,7 @@ TEST(RandomPicks, CardNeverUnobtainableNorSuperFoil) {
   }
 }
 
-std::map<double, int> rarity_counts(const Control& c, const rt::List& cards) {
+std::map<double, int> rarity_counts(const control& c, const rt::List& cards) {
   std::map<double, int> m;
   for (double id : cards) m[c.bullet[std::size_t(id)].rarity] += 1;
   return m;

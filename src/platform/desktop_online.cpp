@@ -1,4 +1,4 @@
-#include "shell/online_service.h"
+#include "platform/desktop_online.h"
 
 #include "platform/log.h"
 #include "platform/runtime/ds.h"

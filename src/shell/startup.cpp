@@ -1,4 +1,4 @@
-#include "state/startup.h"
+#include "shell/startup.h"
 
 #include <cmath>
 #include <cstddef>
@@ -9,7 +9,8 @@
 #include "pet/daily.h"
 #include "pet/world_map.h"
 #include "shell/layout.h"
-#include "state/control.h"
+#include "platform/runtime/world.h"
+#include "state/game_state.h"
 #include "state/save_files.h"
 #include "training/game_2048_setup.h"
 
@@ -21,7 +22,7 @@ std::size_t count_of(double n) { return n > 0 ? static_cast<std::size_t>(n) : 0;
 
 class Startup {
  public:
-  explicit Startup(Control& c) : c_(c), w_(c.world()) {}
+  Startup(GameState& gs, rt::World& w, std::vector<std::string>* trace) : c_(gs), w_(w), trace_(trace) {}
 
   void run() {
     init_online();         // 1
@@ -52,12 +53,12 @@ class Startup {
 
  private:
   void mark(int step, const char* name) {
-    if (auto* t = c_.startup_trace()) t->push_back(std::to_string(step) + " " + name);
+    if (trace_) trace_->push_back(std::to_string(step) + " " + name);
   }
 
   void init_online() {
     mark(1, "init_online");
-    c_.online().init();
+    w_.online.init();
   }
 
   void seed() {
@@ -117,7 +118,7 @@ class Startup {
     c_.game_2048_daily_goal_complete = 0;
     c_.game_2048_highscore = 0;
     c_.screen_layout = 0;
-    c_.login_status = c_.online().is_signed_in() ? 1 : 0;
+    c_.login_status = w_.online.is_signed_in() ? 1 : 0;
     c_.login_name = "";
     c_.login_player_id = "";
   }
@@ -223,8 +224,8 @@ class Startup {
   void auto_login() {
     mark(19, "auto_login");
     if (w_.profile.device == DeviceKind::android && c_.auto_login == 1) {
-      c_.online().logout();
-      c_.online().login();
+      w_.online.logout();
+      w_.online.login();
     }
   }
 
@@ -272,12 +273,15 @@ class Startup {
     c_.screen_has_rotated = 0;
   }
 
-  Control& c_;
+  GameState& c_;
   rt::World& w_;
+  std::vector<std::string>* trace_;
 };
 
 }  // namespace
 
-void control_startup(Control& c) { Startup(c).run(); }
+void control_startup(GameState& gs, rt::World& w, std::vector<std::string>* trace) {
+  Startup(gs, w, trace).run();
+}
 
 }  // namespace vpet
