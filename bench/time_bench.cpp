@@ -8,6 +8,7 @@
 #include "art/catalogue.h"
 #include "pet/catch_up.h"
 #include "pet/daily.h"
+#include "state/day_keys.h"
 #include "pet/world_map.h"
 #include "platform/calendar/calendar.h"
 #include "platform/calendar/clocks.h"

@@ -4,19 +4,11 @@
 
 #include "pet/daily_content.h"
 #include "pet/world_map.h"
-#include "platform/calendar/calendar.h"
 #include "platform/runtime/ds.h"
+#include "state/day_keys.h"
 #include "state/game_state.h"
 
 namespace vpet {
-
-double get_day_key(double dt) {
-  return date_get_day(dt) + 100.0 * date_get_month(dt) + 1000.0 * date_get_year(dt);
-}
-
-double get_week_key(double dt) {
-  return date_get_week(dt) + 100.0 * date_get_month(dt) + 1000.0 * date_get_year(dt);
-}
 
 void generate_daily(GameState& c, rt::World& w) {
   const double now = w.clock.now();

@@ -10,13 +10,6 @@ namespace vpet {
 
 struct GameState;
 
-// The keys that seed the day's and the week's content, of the local date:
-// day of month + 100 x month + 1000 x year, and
-// week of the year + 100 x month + 1000 x year (weeks start on Sunday).
-// Every device must agree on them.
-double get_day_key(double dt);
-double get_week_key(double dt);
-
 // Generates the day's content from today's day key and the week's from its
 // week key, so that every player sees the same: the 2048 goal, the daily
 // battles and tournaments (with the player's bracket places), the weekly

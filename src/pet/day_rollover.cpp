@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "pet/daily.h"
+#include "state/day_keys.h"
 #include "pet/derived_stats.h"
 #include "pet/world_map.h"
 #include "platform/calendar/calendar.h"

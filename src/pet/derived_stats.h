@@ -3,20 +3,11 @@
 
 #include "platform/runtime/world.h"
 #include "state/fields_monster.h"
-#include "state/fields_monster_derived.h"
+#include "state/fields_pet.h"
 
 namespace vpet {
 
 struct GameState;
-
-// Indices of `mon_medal_effects`; each effect is 0..100 points.
-inline constexpr int medal_effect_drop_rate = 0;
-inline constexpr int medal_effect_daily_income = 1;
-inline constexpr int medal_effect_xp_gain = 2;
-inline constexpr int medal_effect_food_spoil_time = 3;
-inline constexpr int medal_effect_sleep_energy = 4;
-inline constexpr int medal_effect_health_regen = 5;
-inline constexpr int medal_effect_normal_food_xp = 6;
 
 // Recomputes every derived value of the active monster from its stored
 // record: stage, attack, defence and speed, the vitals' maxima and rates,

@@ -26,7 +26,7 @@ void keep_newest(rt::List& graph) {
 
 }  // namespace
 
-double graph_auto_add_points(MonsterRecord& mon, MonsterDerivedFields& derived, MonsterSceneFields& scene) {
+double graph_auto_add_points(MonsterRecord& mon, MonsterDerivedFields& derived, HomeSceneFields& scene) {
   int count = 0;
   // Each vital is judged on its own, so all three are always tested.
   count += moved(mon.mon_stat_hunger, derived.mon_stat_hunger_last) ? 1 : 0;

@@ -4,7 +4,7 @@
 #include "platform/runtime/ds.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/world.h"
-#include "state/fields_world_map.h"
+#include "state/fields_pet.h"
 #include "state/static_tables.h"
 
 namespace vpet {

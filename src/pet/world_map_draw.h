@@ -3,7 +3,7 @@
 
 #include "platform/runtime/ds.h"
 #include "platform/runtime/world.h"
-#include "state/fields_world_map.h"
+#include "state/fields_pet.h"
 
 namespace vpet {
 

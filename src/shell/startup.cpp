@@ -162,10 +162,17 @@ class Startup {
   void screen_defaults() {
     mark(10, "screen_defaults");
     // The screen's lists made in step 7 keep their objects through the assignment.
-    static_cast<ScreenFields&>(c_) = ScreenFields{};
-    static_cast<DialogFields&>(c_) = DialogFields{};
+    static_cast<ScreenStateFields&>(c_) = ScreenStateFields{};
+    static_cast<RoutingFields&>(c_) = RoutingFields{};
+    static_cast<MainLoopFields&>(c_) = MainLoopFields{};
+    static_cast<FrameFields&>(c_) = FrameFields{};
+    static_cast<ScrollFields&>(c_) = ScrollFields{};
     static_cast<LayoutFields&>(c_) = LayoutFields{};
-    static_cast<SurfaceFields&>(c_) = SurfaceFields{};
+    static_cast<UiFields&>(c_) = UiFields{};
+    static_cast<HomeFields&>(c_) = HomeFields{};
+    static_cast<DialogsFields&>(c_) = DialogsFields{};
+    static_cast<DialogRequestFields&>(c_) = DialogRequestFields{};
+    static_cast<ItemDropFields&>(c_) = ItemDropFields{};
     c_.card_surface.assign(count_of(c_.number_of_bullets), -1);
     c_.game_2048_undo = 0;
     c_.game_2048_undo_count = 3;

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "pet/daily.h"
+#include "state/day_keys.h"
 #include "state/game_state.h"
 #include "state/enums.h"
 #include "state/save_record_io.h"

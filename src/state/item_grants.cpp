@@ -219,19 +219,19 @@ double give_item(GameState& c, rt::World& w, double kind, double id, double rari
   return 1;
 }
 
-void add_received_item(DialogFields& d, double kind, double id, double rarity) {
+void add_received_item(ItemDropFields& d, double kind, double id, double rarity) {
   d.item_drop_type_list.push_back(kind);
   d.item_drop_id_list.push_back(id);
   d.item_drop_rarity_list.push_back(rarity);
 }
 
-void clear_received_items(DialogFields& d) {
+void clear_received_items(ItemDropFields& d) {
   d.item_drop_type_list.clear();
   d.item_drop_id_list.clear();
   d.item_drop_rarity_list.clear();
 }
 
-double received_item_count(const DialogFields& d) {
+double received_item_count(const ItemDropFields& d) {
   return double(std::min({d.item_drop_type_list.size(), d.item_drop_id_list.size(), d.item_drop_rarity_list.size()}));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/runtime/world.h"
-#include "state/fields_dialog.h"
+#include "state/fields_item_drops.h"
 
 namespace vpet {
 
@@ -26,11 +26,11 @@ double give_item(GameState& c, rt::World& w, double kind, double id, double rari
 // --- The received-items record: three parallel lists, one entry per grant.
 
 // Appends one grant (kind, id or amount, recorded rarity).
-void add_received_item(DialogFields& d, double kind, double id, double rarity);
+void add_received_item(ItemDropFields& d, double kind, double id, double rarity);
 // Empties all three lists together (the strip when its time runs out, the
 // pack reveal at its end, evolution and the daily reward before granting).
-void clear_received_items(DialogFields& d);
+void clear_received_items(ItemDropFields& d);
 // The number of complete entries (the shortest list, should they ever disagree).
-double received_item_count(const DialogFields& d);
+double received_item_count(const ItemDropFields& d);
 
 }  // namespace vpet

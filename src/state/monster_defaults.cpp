@@ -75,7 +75,11 @@ void reset_enviroment(GameState& c, rt::World& w) {
 
   // 5. Derived, working and scene fields.
   static_cast<MonsterDerivedFields&>(c) = MonsterDerivedFields{};
-  static_cast<MonsterSceneFields&>(c) = MonsterSceneFields{};
+  static_cast<PetSceneFields&>(c) = PetSceneFields{};
+  static_cast<HomeSceneFields&>(c) = HomeSceneFields{};
+  static_cast<ShellSceneFields&>(c) = ShellSceneFields{};
+  c.boIsingame = 0;
+  c.current_minigame = -1;
   if (!c.mon.empty()) c.mon_sprite = c.mon[0].sprite;  // the egg's art, frame 0
   c.screen_has_rotated = 0;
 

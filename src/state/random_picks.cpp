@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/log.h"
-#include "pet/derived_stats.h"
 #include "state/game_state.h"
 #include "state/dialog_requests.h"
 #include "state/item_grants.h"

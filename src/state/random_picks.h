@@ -5,7 +5,7 @@
 #include "platform/runtime/world.h"
 #include "state/card_progression.h"
 #include "state/catalogues.h"
-#include "state/fields_monster_derived.h"
+#include "state/fields_pet.h"
 #include "state/static_tables.h"
 
 namespace vpet {

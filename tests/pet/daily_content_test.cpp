@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pet/daily.h"
+#include "state/day_keys.h"
 #include "pet/time_fixture.h"
 #include "pet/world_map.h"
 #include "platform/calendar/calendar.h"

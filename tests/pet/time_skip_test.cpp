@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pet/catch_up.h"
-#include "pet/daily.h"
+#include "state/day_keys.h"
 #include "pet/day_rollover.h"
 #include "pet/time_fixture.h"
 #include "platform/calendar/calendar.h"

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "pet/daily.h"
+#include "state/day_keys.h"
 #include "platform/calendar/calendar.h"
 #include "support/started_game.h"
 #include "state/menu_states.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pet/daily.h"
+#include "state/day_keys.h"
 #include "shell/control.h"
 #include "state/dialog_requests.h"
 #include "state/global_save.h"

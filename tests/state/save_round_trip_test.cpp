@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pet/daily.h"
+#include "state/day_keys.h"
 #include "shell/control.h"
 #include "state/save_files.h"
 #include "state/save_fixture.h"
