@@ -23,11 +23,6 @@ namespace {
 // a / b, or 0 for a maximum that is not above 0.
 double over(double a, double b) { return b > 0 ? a / b : 0; }
 
-const FoodRow* food_row(const GameState& c, double id) {
-  if (!(id >= 0 && id < double(c.food.size()))) return nullptr;
-  return &c.food[static_cast<std::size_t>(id)];
-}
-
 double list_at(const rt::List& l, std::size_t i, double def) { return i < l.size() ? l[i] : def; }
 
 void erase_at(rt::List& l, std::size_t i) {
@@ -115,7 +110,7 @@ void maybe_take_a_bite(GameState& c, rt::World& w) {
   if (c.food_id_list.empty() || is_egg(c)) return;
   const std::size_t i = static_cast<std::size_t>(choose_floor_food(c));
   const double id = c.food_id_list[i];
-  const FoodRow* f = food_row(c, id);
+  const FoodRow* f = find_food(c, id);
   if (!f || !(c.mon_stat_hunger < c.mon_max_hunger * (1 - 0.3 * f->hunger_gain))) return;
   const double bites = list_at(c.food_bites_list, i, 0);
   if (!(bites > 0)) c.statistics_monster[std::size_t(FoodEaten)] += 1;
@@ -144,7 +139,7 @@ void maybe_leave_a_dropping(GameState& c, rt::Random& rng, const Iteration& it) 
 void spoil_food(GameState& c, double simulated_date) {
   const double life_factor = 1 + 0.01 * medal_effect(c, medal_effect_food_spoil_time);
   for (std::size_t i = 0; i < c.food_id_list.size();) {
-    const FoodRow* f = food_row(c, c.food_id_list[i]);
+    const FoodRow* f = find_food(c, c.food_id_list[i]);
     double life_hours = 0;
     if (f && f->rarity >= 0 && f->rarity < double(c.food_life.size()))
       life_hours = c.food_life[static_cast<std::size_t>(f->rarity)] * life_factor;
@@ -259,7 +254,7 @@ double choose_floor_food(const GameState& c) {
   double best = 0;
   const double max_hunger = c.mon_max_hunger;
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    const FoodRow* f = food_row(c, ids[i]);
+    const FoodRow* f = find_food(c, ids[i]);
     if (!f) continue;
     const double d = std::fabs(c.mon_pos - list_at(c.food_pos_list, i, c.mon_pos));
     const auto offer = [&](double priority) {

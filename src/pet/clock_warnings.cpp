@@ -36,7 +36,7 @@ void assert_time_warning(GameState& c) {
     }
   }
   open_dialog_screen(c, dialog_message, c.dialog_screen_map);
-  c.dialog_screen_map.set("message", message);
+  c.dialog_screen_map.set(dialog_key::message, message);
 }
 
 }  // namespace vpet

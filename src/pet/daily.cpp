@@ -50,23 +50,4 @@ double get_random_monster_id(const Catalogues& cat, rt::Random& rng, double stag
   return 0;
 }
 
-std::string battles_map_key(std::string_view family, double index, std::string_view field) {
-  std::string key(family);
-  key += rt::num_to_string(index);
-  key += '_';
-  key += field;
-  return key;
-}
-
-std::string battles_map_entrant_key(std::string_view family, double tournament, double entrant,
-                                    std::string_view field) {
-  std::string key(family);
-  key += rt::num_to_string(tournament);
-  key += "_mon_";
-  key += rt::num_to_string(entrant);
-  key += '_';
-  key += field;
-  return key;
-}
-
 }  // namespace vpet

@@ -79,8 +79,8 @@ void give_daily_reward(GameState& c, rt::World& w, double now) {
     const double income = c.mon_medal_effects[std::size_t(medal_effect_daily_income)];
     const bool paid = income > 0;
     if (paid) give_item(c, w, item_type_money, round_nearest(5 * income), -1, 1, 1);
-    if (c.dialog_screen != 0 && c.dialog_screen_map.num("type", -1) == dialog_items_received)
-      c.dialog_screen_map.set("message",
+    if (c.dialog_screen != 0 && c.dialog_screen_map.num(dialog_key::type, -1) == dialog_items_received)
+      c.dialog_screen_map.set(dialog_key::message,
                               paid ? "Your pet found some food \nand your daily income" : "Your pet found some food");
   }
   c.last_daily_reward_date = now;

@@ -27,11 +27,9 @@ double fighting_stat(double trained, double carried, double growth, double stage
 }
 
 double stage_of_species(const GameState& c, double id) {
-  if (!valid_monster_id(c, id)) {
-    log_line("derived stats: species " + rt::num_to_string(id) + " is not in the catalogue; taken as an egg");
-    return evo_egg;
-  }
-  return c.mon[static_cast<std::size_t>(id)].evo_stage;
+  if (const MonRow* m = find_monster(c, id)) return m->evo_stage;
+  log_line("derived stats: species " + rt::num_to_string(id) + " is not in the catalogue; taken as an egg");
+  return evo_egg;
 }
 
 // The element of an axis on the side of its sign: the first (Fire, Earth,

@@ -59,7 +59,7 @@ double knowledge_step(double level, double rarity) {
 void open_food_unlocked(GameState& c, double food_id) {
   if (c.dialog_screen != 0) return;
   open_dialog_screen(c, dialog_food_unlocked, c.dialog_screen_map);
-  c.dialog_screen_map.set("item_id", food_id);
+  c.dialog_screen_map.set(dialog_key::item_id, food_id);
 }
 
 void learn_about_food(GameState& c, rt::World& w, std::size_t f, const FoodRow& food) {
@@ -87,12 +87,12 @@ void learn_about_food(GameState& c, rt::World& w, std::size_t f, const FoodRow& 
 }  // namespace
 
 void eat_food(GameState& c, rt::World& w, double food_id) {
-  if (!valid_food_id(c, food_id)) {
+  const FoodRow* row = find_food(c, food_id);
+  if (!row) {
     log_line("eating: food " + rt::num_to_string(food_id) + " is not in the catalogue; the bite is ignored");
     return;
   }
-  const std::size_t f = static_cast<std::size_t>(food_id);
-  const FoodRow& food = c.food[f];
+  const FoodRow& food = *row;
   const double F = (c.crave_fav_food_counter > 0 && food_id == c.mon_fav_food) ? 1 : 0;
   const double xp_bonus = c.mon_medal_effects[medal_effect_xp_gain];
   const double normal_food_bonus = c.mon_medal_effects[medal_effect_normal_food_xp];
@@ -132,8 +132,8 @@ void eat_food(GameState& c, rt::World& w, double food_id) {
   double count = 0, energy_sum = 0;
   for (double id : c.eaten_food_list) {
     if (id == food_id) count += 1;
-    if (valid_food_id(c, id))
-      energy_sum += c.food[static_cast<std::size_t>(id)].energy_gain;
+    if (const FoodRow* eaten = find_food(c, id))
+      energy_sum += eaten->energy_gain;
     else
       log_line("eating: eaten food " + rt::num_to_string(id) + " is not in the catalogue; not counted");
   }
@@ -154,7 +154,7 @@ void eat_food(GameState& c, rt::World& w, double food_id) {
     }
   }
 
-  learn_about_food(c, w, f, food);
+  learn_about_food(c, w, static_cast<std::size_t>(food_id), food);
 }
 
 double get_fav_food(GameState& c) {

@@ -98,9 +98,8 @@ void new_generation(GameState& c) {
   open_dialog_screen(c, dialog_evolution, c.dialog_screen_map);
 }
 
-void into_species(GameState& c, rt::World& w, double id) {
+void into_species(GameState& c, rt::World& w, double id, const MonRow& row) {
   const double old_stage = c.mon_evo;
-  const MonRow& row = c.mon[static_cast<std::size_t>(id)];
   c.mon_stat_base_atk += row.atk_growth;
   c.mon_stat_base_def += row.def_growth;
   c.mon_stat_base_spd += row.spd_growth;
@@ -135,14 +134,8 @@ void into_species(GameState& c, rt::World& w, double id) {
   const double new_stage = row.evo_stage;
   const rt::List cards = get_cards_for_evolving(c, w, new_stage);
   rt::Map& m = c.dialog_screen_map;
-  m.set("item_id", new_stage >= evo_ultimate ? 1 : 0);
-  m.set("card_count", double(cards.size()));
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    const std::string n = std::to_string(i);
-    m.set("card_flip" + n, 0);
-    m.set("card_animation_counter" + n, 0);
-    m.set("booster_pack_result" + n, cards[i]);
-  }
+  m.set(dialog_key::item_id, new_stage >= evo_ultimate ? 1 : 0);
+  put_pack_cards(m, cards);
 }
 
 }  // namespace
@@ -215,8 +208,9 @@ void check_evolve(GameState& c, rt::World& w, double chance) {
 }
 
 double get_evolution_factor(const GameState& c, double id) {
-  if (!valid_monster_id(c, id)) return 0;
-  const MonRow& row = c.mon[static_cast<std::size_t>(id)];
+  const MonRow* found = find_monster(c, id);
+  if (!found) return 0;
+  const MonRow& row = *found;
   if (row.evo_stage != c.mon_evo + 1 || c.mon_stat_gen < row.min_gen) return 0;
 
   const double P = row.element_primary, S = row.element_secondary;
@@ -326,9 +320,10 @@ void evolve(GameState& c, rt::World& w) {
   } else {
     const double id = get_evolution_id(c, w.rng);
     // No next species: no record, no dialog, no saves.
-    if (!(id > 0) || !valid_monster_id(c, id)) return;
+    const MonRow* row = id > 0 ? find_monster(c, id) : nullptr;
+    if (!row) return;
     write_history(c, w);
-    into_species(c, w, id);
+    into_species(c, w, id, *row);
   }
 
   c.mon_fav_food = -1;

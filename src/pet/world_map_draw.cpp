@@ -8,6 +8,7 @@
 #include "pet/daily.h"
 #include "pet/world_map.h"
 #include "platform/log.h"
+#include "state/battles_map.h"
 #include "state/game_state.h"
 
 namespace vpet {
@@ -61,9 +62,9 @@ void draw_decorations(const WorldMapFields& m, rt::Graphics& g) {
 }  // namespace
 
 std::optional<MapPoint> world_map_point_centre(const rt::Map& map, double n) {
-  const rt::Value* i = map.find(battles_map_key(world_map_family, n, "i"));
+  const rt::Value* i = find_entry(map, map_point_key(n, MapPointField::i));
   if (!i) return std::nullopt;
-  const double j = map.num(battles_map_key(world_map_family, n, "j"));
+  const double j = read_entry(map, map_point_key(n, MapPointField::j));
   return MapPoint{world_map_border + tile * i->num() + tile / 2, world_map_border + tile * j + tile / 2};
 }
 
@@ -76,7 +77,7 @@ std::optional<MapWalker> world_map_walker(const rt::Map& map, double stage, doub
     const std::optional<MapPoint> previous = world_map_point_centre(map, stage - 1);
     if (previous) from = *previous;
   }
-  const double steps = map.num(battles_map_key(world_map_family, stage, "step_count"), 0);
+  const double steps = read_entry(map, map_point_key(stage, MapPointField::step_count), 0);
   // A quest of no steps counts as done; steps beyond the count stop at the point.
   const double p = steps > 0 ? std::min(std::max(step, 0.0), steps) / steps : 1;
   MapWalker walker;

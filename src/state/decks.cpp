@@ -48,8 +48,9 @@ struct Tally {
 Tally tally(const Catalogues& cat, const std::array<double, deck_slot_count>& deck, int n) {
   Tally t;
   for (int k = 0; k < n; ++k) {
-    if (!valid_bullet_id(cat, deck[std::size_t(k)])) continue;
-    const BulletRow& b = cat.bullet[std::size_t(deck[std::size_t(k)])];
+    const BulletRow* card = find_bullet(cat, deck[std::size_t(k)]);
+    if (!card) continue;
+    const BulletRow& b = *card;
     const int ti = type_index(b.card_type);
     if (ti >= 0) t.count[std::size_t(ti)] += 1;
     t.energy += b.energy_cost;
@@ -81,7 +82,7 @@ void organize_deck(GameState& c, double d) {
   }
   auto& deck = c.deck[std::size_t(d)];
   for (double& slot : deck) {
-    if (slot != -1 && !valid_bullet_id(c, slot)) {
+    if (slot != -1 && !find_bullet(c, slot)) {
       if (slot >= 0 || std::isnan(slot))
         log_line("Error: deck " + rt::num_to_string(d) + " held card id " + rt::num_to_string(slot) +
                  ", which names no card; the slot is emptied");
@@ -125,7 +126,7 @@ void auto_fill_deck(GameState& c, double d, const CardJudge& asker) {
   };
   if (first_empty() < 0) {
     open_dialog_screen(c, dialog_message, c.dialog_screen_map);
-    c.dialog_screen_map.set("message", deck_already_full_text);
+    c.dialog_screen_map.set(dialog_key::message, deck_already_full_text);
     return;
   }
 
@@ -183,7 +184,7 @@ void auto_fill_deck(GameState& c, double d, const CardJudge& asker) {
   const Tally t = tally(c, deck, n);
   double element_score = 0;
   for (int k = 0; k < n; ++k)
-    if (valid_bullet_id(c, deck[std::size_t(k)])) element_score += get_card_proficency(c, c, asker, deck[std::size_t(k)]) - 2;
+    if (find_bullet(c, deck[std::size_t(k)])) element_score += get_card_proficency(c, c, asker, deck[std::size_t(k)]) - 2;
 
   double rating = 0;
   for (int i = 0; i < 3; ++i) {
@@ -219,7 +220,7 @@ void auto_fill_deck(GameState& c, double d, const CardJudge& asker) {
   report += std::string("\nDeck Rating: ") + word + "\n";
 
   open_dialog_screen(c, dialog_message, c.dialog_screen_map);
-  c.dialog_screen_map.set("message", report);
+  c.dialog_screen_map.set(dialog_key::message, report);
 }
 
 }  // namespace vpet

@@ -24,21 +24,26 @@ bool grantable_kind(double kind) {
 
 bool valid_item_id(const Catalogues& cat, double kind, double id) {
   if (kind == item_type_money) return std::isfinite(id);
-  if (kind == item_type_food) return valid_food_id(cat, id);
-  if (kind == item_type_wallpaper) return valid_wallpaper_id(cat, id);
-  if (kind == item_type_card) return valid_bullet_id(cat, id);
-  if (kind == item_type_card_back) return valid_card_back_id(cat, id);
+  if (kind == item_type_food) return find_food(cat, id) != nullptr;
+  if (kind == item_type_wallpaper) return find_wallpaper(cat, id) != nullptr;
+  if (kind == item_type_card) return find_bullet(cat, id) != nullptr;
+  if (kind == item_type_card_back) return find_card_back(cat, id) != nullptr;
   return false;
 }
 
 // The catalogue rarity of a given food, wallpaper, card or sleeve.
 double catalogue_rarity(const Catalogues& cat, double kind, double id) {
-  const std::size_t i = std::size_t(id);
-  if (kind == item_type_food) return cat.food[i].rarity;
-  if (kind == item_type_wallpaper) return cat.wallpaper[i].rarity;
-  if (kind == item_type_card) return cat.bullet[i].rarity;
-  if (kind == item_type_card_back) return cat.card_backs[i].rarity;
-  return rarity_common;
+  const double* rarity = nullptr;
+  if (kind == item_type_food) {
+    if (const FoodRow* r = find_food(cat, id)) rarity = &r->rarity;
+  } else if (kind == item_type_wallpaper) {
+    if (const WallpaperRow* r = find_wallpaper(cat, id)) rarity = &r->rarity;
+  } else if (kind == item_type_card) {
+    if (const BulletRow* r = find_bullet(cat, id)) rarity = &r->rarity;
+  } else if (kind == item_type_card_back) {
+    if (const CardBackRow* r = find_card_back(cat, id)) rarity = &r->rarity;
+  }
+  return rarity ? *rarity : rarity_common;
 }
 
 double money_rarity(double amount) {
@@ -162,7 +167,7 @@ double give_item(GameState& c, rt::World& w, double kind, double id, double rari
       return -1;
     }
     // Spawn-only cards are never owned.
-    if (kind == item_type_card && c.bullet[std::size_t(id)].is_unobtainable != 0) {
+    if (kind == item_type_card && find_bullet(c, id)->is_unobtainable != 0) {
       log_line("Error: give_item refuses card " + num(id) + ", which cannot be owned");
       return -1;
     }

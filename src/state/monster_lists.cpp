@@ -16,9 +16,7 @@ namespace {
 constexpr double poop_kind_dropping = 0;
 constexpr double poop_kind_max = 1;  // 1: a spoiled food
 
-bool is_food(const GameState& c, double id) {
-  return id >= 0 && id < c.number_of_food && id == std::floor(id) && std::isfinite(id);
-}
+bool is_food(const GameState& c, double id) { return find_food(c, id) != nullptr; }
 
 void report(const SaveReader& r, std::size_t count, const std::string& what) {
   if (count == 0) return;

@@ -23,9 +23,8 @@ const std::string statistics = "statistics";
 constexpr double deck_unlocks_max = deck_count - 1;
 
 bool is_obtainable_card(const GameState& c, double id) {
-  if (!(id >= 0 && id < c.number_of_bullets && id == std::floor(id))) return false;
-  const std::size_t i = static_cast<std::size_t>(id);
-  return i < c.bullet.size() && c.bullet[i].is_unobtainable != 1;
+  const BulletRow* card = find_bullet(c, id);
+  return card && card->is_unobtainable != 1;
 }
 
 bool has_gap(std::span<const double> deck) {

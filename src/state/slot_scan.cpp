@@ -65,11 +65,11 @@ std::string missing_files_message(int count) {
 void report_slot_scan(GameState& c, const SlotScanResult& r) {
   if (r.found > 0) {
     open_dialog_screen(c, dialog_message, c.dialog_screen_map);
-    c.dialog_screen_map.set("message", unexpected_files_message(r.found));
+    c.dialog_screen_map.set(dialog_key::message, unexpected_files_message(r.found));
   }
   if (r.missing > 0) {
     open_dialog_screen(c, dialog_message, c.dialog_screen_map);
-    c.dialog_screen_map.set("message", missing_files_message(r.missing));
+    c.dialog_screen_map.set(dialog_key::message, missing_files_message(r.missing));
   }
 }
 

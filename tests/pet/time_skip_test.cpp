@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pet/catch_up.h"
+#include "state/battles_map.h"
 #include "state/day_keys.h"
 #include "pet/day_rollover.h"
 #include "pet/time_fixture.h"
@@ -143,7 +144,7 @@ TEST(TimeSkip, ANewDayOfTheSameWeekKeepsTheWeeksStates) {
   EXPECT_EQ(c.world_map_stage, 3);
   EXPECT_EQ(c.world_map_step, 2);
   // The current quest follows the regenerated map.
-  EXPECT_EQ(c.world_map_stage_type, c.battles_map.num("world_map_3_stage_type", -1));
+  EXPECT_EQ(c.world_map_stage_type, read_entry(c.battles_map, map_point_key(3, MapPointField::stage_type), -1));
 }
 
 // --- The daily reward -----------------------------------------------------------------
