@@ -8,7 +8,7 @@
 #include "art/catalogue.h"
 #include "art/sound_bank.h"
 #include "platform/calendar/clocks.h"
-#include "platform/desktop_online.h"
+#include "platform/sdl/desktop_online.h"
 #include "platform/disk_files.h"
 #include "platform/log.h"
 #include "platform/runtime/world.h"

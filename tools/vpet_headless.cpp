@@ -16,7 +16,7 @@
 #include "art/sound_bank.h"
 #include "platform/calendar/calendar.h"
 #include "platform/calendar/clocks.h"
-#include "platform/desktop_online.h"
+#include "platform/sdl/desktop_online.h"
 #include "platform/disk_files.h"
 #include "platform/headless/headless_machine.h"
 #include "platform/headless/input_script.h"

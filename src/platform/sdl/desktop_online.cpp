@@ -1,4 +1,4 @@
-#include "platform/desktop_online.h"
+#include "platform/sdl/desktop_online.h"
 
 #include "platform/log.h"
 #include "platform/runtime/ds.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/desktop_online.h"
+#include "platform/sdl/desktop_online.h"
 #include "support/log_capture.h"
 
 namespace vpet {
