@@ -11,6 +11,7 @@
 #include "platform/calendar/calendar.h"
 #include "platform/ini/ini.h"
 #include "state/dialog_requests.h"
+#include "support/case_names.h"
 
 namespace vpet {
 namespace {
@@ -491,7 +492,8 @@ TEST_P(EvolveIntoSpecies, StageCardsGoIntoTheDialogAndWallpapersBecomeBuyable) {
 INSTANTIATE_TEST_SUITE_P(Table, EvolveIntoSpecies,
                          ::testing::Values(StageCase{1, 2, 0, 0, -1}, StageCase{2, 3, 0, 1, 4},
                                            StageCase{8, 4, 0, 0, -1}, StageCase{14, 5, 1, 5, 10},
-                                           StageCase{20, 6, 1, 0, -1}));
+                                           StageCase{20, 6, 1, 0, -1}),
+    [](const auto& info) { return "from_species" + vpet::test::case_number(info.param.from_species); });
 
 TEST(Evolve, NewGenerationCarriesPartOfTheMonsterForward) {
   StartedGame g{GameSetup::in_memory()};

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "state/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 #include "state/table_dump.h"
 
 namespace vpet {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "state/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 #include "state/catalogues.h"
 
 namespace vpet {

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "state/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 #include "state/dialog_requests.h"
 #include "state/pick_fixture.h"
 #include "state/random_picks.h"

@@ -7,7 +7,7 @@
 #include "art/card_art_table.h"
 #include "art/catalogue.h"
 #include "art/sheet_ids.h"
-#include "state/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 
 namespace vpet {
 namespace {

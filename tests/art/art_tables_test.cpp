@@ -6,7 +6,7 @@
 #include "art/art_tables.h"
 #include "art/catalogue.h"
 #include "art/sheet_ids.h"
-#include "state/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 
 // The painters keep their own copy of the catalogue numbers they draw from;
 // these tests catch the copy drifting from the catalogues, and a row that
