@@ -8,10 +8,10 @@
 #include "art/catalogue.h"
 #include "art/sound_bank.h"
 #include "platform/calendar/clocks.h"
-#include "platform/sdl/desktop_online.h"
 #include "platform/disk_files.h"
 #include "platform/log.h"
 #include "platform/runtime/world.h"
+#include "platform/sdl/desktop_online.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/rooms.h"
 

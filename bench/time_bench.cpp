@@ -8,7 +8,6 @@
 #include "art/catalogue.h"
 #include "pet/catch_up.h"
 #include "pet/daily.h"
-#include "state/day_keys.h"
 #include "pet/world_map.h"
 #include "platform/calendar/calendar.h"
 #include "platform/calendar/clocks.h"
@@ -17,6 +16,7 @@
 #include "platform/runtime/world.h"
 #include "platform/sdl/fonts.h"
 #include "shell/control.h"
+#include "state/day_keys.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "art/sound_bank.h"
+#include "platform/runtime/world.h"
 #include "state/game_state.h"
 
 namespace vpet {

@@ -14,6 +14,8 @@
 #include "platform/calendar/calendar.h"
 #include "platform/log.h"
 #include "platform/runtime/game_math.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/world.h"
 #include "state/game_state.h"
 
 namespace vpet {

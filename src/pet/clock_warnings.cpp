@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "state/game_state.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 
 namespace vpet {
 

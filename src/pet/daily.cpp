@@ -5,6 +5,8 @@
 #include "pet/daily_content.h"
 #include "pet/world_map.h"
 #include "platform/runtime/ds.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/world.h"
 #include "state/day_keys.h"
 #include "state/game_state.h"
 

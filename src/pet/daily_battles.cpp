@@ -4,6 +4,7 @@
 #include "pet/daily.h"
 #include "pet/daily_content.h"
 #include "platform/runtime/game_math.h"
+#include "platform/runtime/random.h"
 #include "state/battles_map.h"
 #include "state/game_state.h"
 #include "state/random_picks.h"

@@ -2,6 +2,7 @@
 // player's place in every bracket, drawn into `battles_map`.
 #include "pet/daily.h"
 #include "pet/daily_content.h"
+#include "platform/runtime/random.h"
 #include "state/battles_map.h"
 #include "state/game_state.h"
 #include "state/random_picks.h"

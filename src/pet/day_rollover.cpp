@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "pet/daily.h"
-#include "state/day_keys.h"
 #include "pet/derived_stats.h"
 #include "pet/world_map.h"
 #include "platform/calendar/calendar.h"
 #include "platform/runtime/game_math.h"
-#include "state/game_state.h"
+#include "state/day_keys.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 #include "state/item_grants.h"
 
 namespace vpet {

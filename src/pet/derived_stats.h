@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "platform/runtime/world.h"
+#include "platform/runtime/fwd.h"
 #include "state/fields_monster.h"
 #include "state/fields_pet.h"
 

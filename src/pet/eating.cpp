@@ -8,8 +8,9 @@
 #include "platform/calendar/calendar.h"
 #include "platform/log.h"
 #include "platform/runtime/ds.h"
-#include "state/game_state.h"
+#include "platform/runtime/world.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 
 namespace vpet {
 

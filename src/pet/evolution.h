@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/runtime/ds.h"
-#include "platform/runtime/random.h"
-#include "platform/runtime/world.h"
+#include "platform/runtime/fwd.h"
 
 namespace vpet {
 

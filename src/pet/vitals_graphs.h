@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/fields_monster.h"
 #include "state/fields_home.h"
+#include "state/fields_monster.h"
 #include "state/fields_pet.h"
 
 namespace vpet {

@@ -8,6 +8,8 @@
 #include "pet/daily.h"
 #include "platform/log.h"
 #include "platform/runtime/noise.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/world.h"
 #include "state/battles_map.h"
 #include "state/game_state.h"
 

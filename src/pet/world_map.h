@@ -1,9 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/runtime/ds.h"
-#include "platform/runtime/random.h"
-#include "platform/runtime/world.h"
+#include "platform/runtime/fwd.h"
 #include "state/fields_pet.h"
 #include "state/static_tables.h"
 

@@ -8,6 +8,7 @@
 #include "pet/daily.h"
 #include "pet/world_map.h"
 #include "platform/log.h"
+#include "platform/runtime/world.h"
 #include "state/battles_map.h"
 #include "state/game_state.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "platform/runtime/ds.h"
-#include "platform/runtime/world.h"
+#include "platform/runtime/fwd.h"
 #include "state/fields_pet.h"
 
 namespace vpet {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/runtime/game_math.h"
+#include "platform/runtime/world.h"
 #include "state/game_state.h"
 
 namespace vpet {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/host.h"
-#include "platform/runtime/world.h"
+#include "platform/runtime/fwd.h"
 
 namespace vpet {
 

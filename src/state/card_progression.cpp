@@ -7,6 +7,7 @@
 
 #include "platform/log.h"
 #include "platform/runtime/game_math.h"
+#include "platform/runtime/random.h"
 
 namespace vpet {
 

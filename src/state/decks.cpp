@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/log.h"
-#include "state/game_state.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 
 namespace vpet {
 

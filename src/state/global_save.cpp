@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "state/day_keys.h"
-#include "state/game_state.h"
 #include "state/enums.h"
+#include "state/game_state.h"
 #include "state/save_record_io.h"
 
 namespace vpet {

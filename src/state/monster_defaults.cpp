@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "platform/calendar/calendar.h"
-#include "state/game_state.h"
 #include "platform/runtime/world.h"
+#include "state/game_state.h"
 #include "state/menu_states.h"
 
 namespace vpet {

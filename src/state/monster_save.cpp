@@ -6,9 +6,10 @@
 #include <span>
 
 #include "platform/log.h"
-#include "state/game_state.h"
+#include "platform/runtime/world.h"
 #include "state/decks.h"
 #include "state/enums.h"
+#include "state/game_state.h"
 #include "state/monster_lists.h"
 #include "state/save_record_io.h"
 

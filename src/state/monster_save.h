@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/ini/ini.h"
-#include "platform/runtime/world.h"
+#include "platform/runtime/fwd.h"
 
 namespace vpet {
 

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/log.h"
-#include "state/game_state.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/world.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 #include "state/item_grants.h"
 #include "state/save_files.h"
 

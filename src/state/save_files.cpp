@@ -5,6 +5,7 @@
 
 #include "pet/derived_stats.h"
 #include "platform/log.h"
+#include "platform/runtime/world.h"
 #include "state/game_state.h"
 #include "state/global_save.h"
 #include "state/monster_defaults.h"

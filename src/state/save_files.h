@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime/world.h"
+#include "platform/runtime/fwd.h"
 #include "state/save_twins.h"
 
 namespace vpet {

@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "platform/log.h"
-#include "state/game_state.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 #include "state/save_checks.h"
 #include "state/save_twins.h"
 

@@ -7,9 +7,9 @@
 
 #include "platform/headless/recording_canvas.h"
 #include "platform/sdl/fonts.h"
+#include "support/case_names.h"
 #include "support/fake_sheets.h"
 #include "support/log_capture.h"
-#include "support/case_names.h"
 
 namespace vpet {
 namespace {

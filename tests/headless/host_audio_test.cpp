@@ -4,8 +4,8 @@
 
 #include "platform/headless/fixed_host.h"
 #include "platform/headless/recording_audio.h"
-#include "support/log_capture.h"
 #include "support/case_names.h"
+#include "support/log_capture.h"
 
 namespace vpet {
 namespace {

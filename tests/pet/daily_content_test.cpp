@@ -6,11 +6,11 @@
 #include <string>
 
 #include "pet/daily.h"
-#include "state/day_keys.h"
 #include "pet/time_fixture.h"
 #include "pet/world_map.h"
-#include "state/battles_map.h"
 #include "platform/calendar/calendar.h"
+#include "state/battles_map.h"
+#include "state/day_keys.h"
 
 namespace vpet {
 namespace {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "support/started_game.h"
 #include "platform/calendar/calendar.h"
 #include "support/log_capture.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {

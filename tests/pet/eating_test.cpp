@@ -6,9 +6,9 @@
 #include <string>
 
 #include "pet/derived_stats.h"
-#include "support/started_game.h"
 #include "platform/calendar/calendar.h"
 #include "state/dialog_requests.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {

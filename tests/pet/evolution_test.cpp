@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "pet/derived_stats.h"
-#include "support/started_game.h"
 #include "platform/calendar/calendar.h"
 #include "platform/ini/ini.h"
 #include "state/dialog_requests.h"
 #include "support/case_names.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/started_game.h"
 #include "platform/runtime/random.h"
+#include "support/started_game.h"
 
 namespace vpet {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "pet/catch_up.h"
-#include "state/battles_map.h"
-#include "state/day_keys.h"
 #include "pet/day_rollover.h"
 #include "pet/time_fixture.h"
 #include "platform/calendar/calendar.h"
+#include "state/battles_map.h"
+#include "state/day_keys.h"
 #include "state/dialog_requests.h"
 
 namespace vpet {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "state/fields_monster.h"
 #include "state/fields_home.h"
+#include "state/fields_monster.h"
 #include "state/fields_pet.h"
 
 namespace vpet {

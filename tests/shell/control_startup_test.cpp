@@ -4,11 +4,11 @@
 #include <set>
 
 #include "pet/daily.h"
-#include "state/day_keys.h"
 #include "platform/calendar/calendar.h"
-#include "support/started_game.h"
+#include "state/day_keys.h"
 #include "state/menu_states.h"
 #include "state/save_files.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/catalogue_fixture.h"
 #include "state/catalogues.h"
+#include "support/catalogue_fixture.h"
 
 namespace vpet {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <set>
 
-#include "support/started_game.h"
 #include "state/dialog_requests.h"
 #include "state/field_registry.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {

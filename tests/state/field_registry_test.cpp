@@ -3,9 +3,9 @@
 #include <limits>
 #include <set>
 
-#include "support/started_game.h"
 #include "state/dialog_requests.h"
 #include "state/field_registry.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {

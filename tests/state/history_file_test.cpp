@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "support/started_game.h"
 #include "platform/ini/ini.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "platform/calendar/calendar.h"
-#include "support/started_game.h"
 #include "state/field_registry.h"
 #include "state/menu_states.h"
 #include "state/monster_defaults.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {

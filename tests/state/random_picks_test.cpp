@@ -5,10 +5,10 @@
 #include <map>
 #include <vector>
 
-#include "support/catalogue_fixture.h"
 #include "state/dialog_requests.h"
 #include "state/pick_fixture.h"
 #include "state/random_picks.h"
+#include "support/catalogue_fixture.h"
 #include "support/log_capture.h"
 
 namespace vpet {

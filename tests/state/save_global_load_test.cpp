@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "state/day_keys.h"
 #include "shell/control.h"
+#include "state/day_keys.h"
 #include "state/dialog_requests.h"
 #include "state/global_save.h"
 #include "state/save_files.h"

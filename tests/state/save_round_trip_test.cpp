@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "state/day_keys.h"
 #include "shell/control.h"
+#include "state/day_keys.h"
 #include "state/save_files.h"
 #include "state/save_fixture.h"
 #include "support/log_capture.h"

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "platform/runtime/ds.h"
+#include "platform/runtime/random.h"
 #include "support/log_capture.h"
 #include "training/game_2048_setup.h"
 
