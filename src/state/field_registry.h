@@ -12,7 +12,7 @@ namespace vpet {
 
 struct GameState;
 
-// How a field of control is kept.
+// How a field of the game state is kept.
 enum class FieldKind {
   number,  // one double
   text,    // std::string
@@ -25,7 +25,7 @@ enum class FieldKind {
   bytes,   // a byte buffer
 };
 
-// Where one field of one control lies; only the member of its kind is set.
+// Where one field of one game state lies; only the member of its kind is set.
 struct FieldView {
   FieldKind kind = FieldKind::number;
   double* number = nullptr;
@@ -45,7 +45,7 @@ struct FieldEntry {
   FieldView (*view)(GameState&);
 };
 
-// Every field of control by name (the catalogues and static tables excepted,
+// Every field of the game state by name (the catalogues and static tables excepted,
 // apart from the catalogue row counts), in declaration order by group.
 const std::vector<FieldEntry>& field_table();
 // nullptr for a name that is no field.

@@ -23,7 +23,7 @@ std::string save_key(std::string_view name, std::size_t row, std::size_t col);
 // does not know logs one line and gives a view of nothing.
 FieldView save_field(GameState& c, std::string_view name);
 
-// Writes fields of control into an INI text by their names. A name of the
+// Writes fields of the game state into an INI text by their names. A name of the
 // wrong kind, or an index past its array, logs one line and writes nothing.
 class SaveWriter {
  public:
@@ -46,7 +46,7 @@ class SaveWriter {
   GameState& c_;
 };
 
-// Reads fields of control from an INI text by their names. A missing key
+// Reads fields of the game state from an INI text by their names. A missing key
 // gives the default; a value the check refuses gives the default with one
 // log line. Names of the wrong kind log one line and change nothing.
 class SaveReader {
