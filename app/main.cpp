@@ -11,6 +11,7 @@
 #include "platform/disk_files.h"
 #include "platform/log.h"
 #include "platform/runtime/world.h"
+#include "platform/sdl/desktop_online.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/rooms.h"
 
@@ -43,6 +44,7 @@ int main(int, char**) {
   }
   vpet::DiskFiles files(save_folder());
   vpet::SystemClock clock;
+  vpet::DesktopOnlineService online;
 
   vpet::rt::Backends b;
   b.canvas = &platform->canvas();
@@ -51,6 +53,7 @@ int main(int, char**) {
   b.clock = &clock;
   b.files = &files;
   b.host = &platform->host();
+  b.online = &online;
   b.sheets = art.get();
   b.profile.device = vpet::DeviceKind::desktop;
   b.profile.developer = VPET_DEVELOPER != 0;

@@ -15,7 +15,7 @@
 #include "platform/headless/headless_machine.h"
 #include "platform/log.h"
 #include "platform/runtime/world.h"
-#include "state/control.h"
+#include "shell/control.h"
 #include "state/save_files.h"
 
 namespace {
@@ -27,17 +27,17 @@ struct Game {
   EmptySheets sheets;
   HeadlessMachine machine;
   std::unique_ptr<rt::World> world;
-  Control* c = nullptr;
+  control* c = nullptr;
 
   explicit Game(Files& files) : machine(metrics, files, sheets, date_create_datetime(2025, 1, 15, 12, 0, 0)) {
     world = std::make_unique<rt::World>(machine.backends());
     world->rng.pin_fresh_seed(1);
-    c = &world->create<Control>(0, 0);
+    c = &world->create<control>(0, 0);
     play();
   }
 
   void play() {
-    Control& k = *c;
+    control& k = *c;
     k.money = 123456.5;
     k.mon_stat_id = 40;
     k.monster_file_id = {40, 12, 3, 50, 0, 60, -1};

@@ -15,7 +15,8 @@
 #include "platform/headless/headless_machine.h"
 #include "platform/runtime/world.h"
 #include "platform/sdl/fonts.h"
-#include "state/control.h"
+#include "shell/control.h"
+#include "state/day_keys.h"
 
 namespace {
 
@@ -29,19 +30,19 @@ struct Game {
   HeadlessMachine machine{*fonts, files, *art, *parse_datetime("2025-01-15 12:00:00")};
   ManualClock& clock = machine.clock;
   std::unique_ptr<rt::World> world;
-  Control* control = nullptr;
+  control* game = nullptr;
 
   Game() {
     world = std::make_unique<rt::World>(machine.backends());
     world->rng.pin_fresh_seed(7);
-    control = &world->create<Control>(0, 0, "instances");
+    game = &world->create<control>(0, 0, "instances");
   }
 };
 
 // A hatched monster away for `days`, with food on the floor and a few
 // droppings: every rule of the catch-up has something to do.
 void leave_for(Game& g, double days) {
-  Control& c = *g.control;
+  control& c = *g.game;
   const double now = g.clock.now();
   c.mon_stat_id = 8;
   c.mon_evo = 3;
@@ -73,7 +74,7 @@ void BM_CatchUp(benchmark::State& state) {
   const double days = double(state.range(0));
   for (auto _ : state) {
     leave_for(g, days);
-    benchmark::DoNotOptimize(time_skip(*g.control, *g.world));
+    benchmark::DoNotOptimize(time_skip(*g.game, *g.world));
   }
   state.SetLabel(std::to_string(state.range(0)) + " days away");
 }
@@ -82,8 +83,8 @@ BENCHMARK(BM_CatchUp)->Arg(1)->Arg(30)->Arg(365);
 void BM_GenerateDaily(benchmark::State& state) {
   Game g;
   for (auto _ : state) {
-    generate_daily(*g.control, *g.world);
-    benchmark::DoNotOptimize(g.control->battles_map.size());
+    generate_daily(*g.game, *g.world);
+    benchmark::DoNotOptimize(g.game->battles_map.size());
   }
 }
 BENCHMARK(BM_GenerateDaily);
@@ -94,8 +95,8 @@ void BM_GenerateWorldMap(benchmark::State& state) {
   rt::Map map;
   for (auto _ : state) {
     g.world->rng.seed(static_cast<std::int64_t>(week));
-    generate_world_map(*g.control, *g.world, week, map);
-    benchmark::DoNotOptimize(g.control->world_base_grid.get(3, 3));
+    generate_world_map(*g.game, *g.world, week, map);
+    benchmark::DoNotOptimize(g.game->world_base_grid.get(3, 3));
   }
 }
 BENCHMARK(BM_GenerateWorldMap);

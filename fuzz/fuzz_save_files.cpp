@@ -1,8 +1,9 @@
 // Loads arbitrary bytes as a global save file and as a monster save file
 // into a fresh game, then saves and loads again into another fresh game.
-// Traps when a loaded value could index past a table, when the parallel
-// lists lose their pairing, or when what the game saved does not load back
-// as the same record.
+// Traps when the loaded game is not sane (a stored id outside its
+// catalogue, parallel lists that lost their pairing, a number that is not
+// finite), or when what the game saved does not load back as the same
+// record.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,11 +17,11 @@
 #include "platform/headless/headless_machine.h"
 #include "platform/log.h"
 #include "platform/runtime/world.h"
-#include "state/control.h"
-#include "state/enums.h"
+#include "shell/control.h"
 #include "state/field_registry.h"
 #include "state/save_files.h"
-#include "state/saved_fields.h"
+#include "support/game_checks.h"
+#include "support/saved_fields.h"
 
 namespace {
 
@@ -41,52 +42,8 @@ struct Device {
     world = std::make_unique<rt::World>(machine.backends());
     world->rng.pin_fresh_seed(99);
   }
-  Control& start() { return world->create<Control>(0, 0); }
+  control& start() { return world->create<control>(0, 0); }
 };
-
-bool whole_in(double v, double lo, double hi) { return v == double(static_cast<long long>(v)) && v >= lo && v <= hi; }
-bool id_or_none(double v, double count) { return v == -1 || whole_in(v, 0, count - 1); }
-
-void check_sound(const Control& c) {
-  for (double s : c.monster_file_id) check(id_or_none(s, c.number_of_monsters));
-  check(whole_in(c.last_mon_file_id, 0, 6));
-  check(whole_in(c.mon_file_id, 0, 6));
-  check(c.monster_file_id[std::size_t(c.mon_file_id)] != -1);
-  check(whole_in(c.mon_stat_id, 0, c.number_of_monsters - 1));
-  for (double s : c.mon_evo_path) check(id_or_none(s, c.number_of_monsters));
-  check(whole_in(c.mon_sel_deck, 0, 2) && whole_in(c.mon_deck_unlocks, 0, 2));
-  check(whole_in(c.mon_wallpaper, 0, c.number_of_wallpapers - 1));
-  check(whole_in(c.mon_state, 0, 2));
-  check(whole_in(c.UI_theme, 0, ui_theme_count - 1));
-  check(whole_in(c.batsim_stage, 0, batsim_stage_finished));
-  check(whole_in(c.world_map_stage, 0, 8));
-  for (double b : c.mon_deck_card_back) check(whole_in(b, 0, c.number_of_card_backs - 1));
-  for (const auto& deck : c.deck) {
-    bool empty_seen = false;
-    for (double id : deck) {
-      if (id == -1) {
-        empty_seen = true;
-        continue;
-      }
-      check(!empty_seen);
-      check(whole_in(id, 0, c.number_of_bullets - 1));
-      check(c.bullet[std::size_t(id)].is_unobtainable != 1);
-    }
-  }
-  const std::size_t foods = c.food_id_list.size();
-  check(c.food_pos_list.size() == foods && c.food_date_list.size() == foods && c.food_bites_list.size() == foods &&
-        c.food_y_list.size() == foods);
-  for (double f : c.food_id_list) check(whole_in(f, 0, c.number_of_food - 1));
-  for (double f : c.eaten_food_list) check(whole_in(f, 0, c.number_of_food - 1));
-  check(c.poop_id_list.size() == c.poop_pos_list.size());
-  for (double k : c.poop_id_list) check(k == 0 || k == 1);
-  for (double s : c.tournament_daily_state) check(whole_in(s, 0, 5));
-  for (double s : c.tournament_weekly_state) check(whole_in(s, 0, 5));
-  for (double s : c.tournament_daily_stage) check(whole_in(s, 0, 4));
-  for (double s : c.tournament_weekly_stage) check(whole_in(s, 0, 4));
-  for (double s : c.title_match_daily_state) check(whole_in(s, 0, 2));
-  for (double s : c.title_match_weekly_state) check(whole_in(s, 0, 2));
-}
 
 // Every field a save writes and a load restores.
 // Everything both files keep: the fields a reload must bring back exactly.
@@ -96,7 +53,7 @@ std::vector<std::string> saved_fields() {
   return all;
 }
 
-std::string dump(const Control& c) {
+std::string dump(const control& c) {
   std::string json, error;
   check(dump_fields(c, saved_fields(), json, error));
   return json;
@@ -133,16 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string first;
   {
     Device d(files);
-    Control& c = d.start();
-    check_sound(c);
+    control& c = d.start();
+    check(vpet::testing::game_state_faults(c).empty());
     save_monster_file(c, *d.world, c.mon_file_id);
     save_golbal_file(c, *d.world);
     first = dump(c);
   }
   {
     Device d(files);
-    Control& c = d.start();
-    check_sound(c);
+    control& c = d.start();
+    check(vpet::testing::game_state_faults(c).empty());
     check(dump(c) == first);
   }
   return 0;

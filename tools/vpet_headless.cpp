@@ -21,12 +21,13 @@
 #include "platform/headless/input_script.h"
 #include "platform/log.h"
 #include "platform/runtime/world.h"
+#include "platform/sdl/desktop_online.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_platform.h"
+#include "shell/control.h"
 #include "shell/layout.h"
 #include "shell/rooms.h"
-#include "state/control.h"
 #include "state/field_registry.h"
 #include "state/table_dump.h"
 
@@ -239,7 +240,10 @@ int main(int argc, char** argv) {
   vpet::Profile profile;
   profile.device = opt.device;
   profile.developer = VPET_DEVELOPER != 0;
-  const vpet::rt::Backends b = machine.backends(profile, sdl ? &sdl->canvas() : nullptr);
+  vpet::rt::Backends b = machine.backends(profile, sdl ? &sdl->canvas() : nullptr);
+  // The real game's stand-in, not the recording fake of the tests.
+  vpet::DesktopOnlineService online;
+  b.online = &online;
 
   vpet::rt::World world(b);
   if (opt.seed) world.rng.pin_fresh_seed(*opt.seed);
@@ -251,7 +255,7 @@ int main(int argc, char** argv) {
     world.run_frame();
     if (world.input.quit) break;
     if (!turned) {
-      if (vpet::Control* c = world.first<vpet::Control>()) {
+      if (vpet::control* c = world.first<vpet::control>()) {
         c->orientation = *opt.portrait ? 1 : 0;
         vpet::set_screen_orientation(*c, world);
         turned = true;
@@ -265,26 +269,26 @@ int main(int argc, char** argv) {
     rc = 1;
   }
 
-  const vpet::Control* control = world.first<vpet::Control>();
+  const vpet::control* game = world.first<vpet::control>();
   if (!opt.dump.empty()) {
-    if (!control) {
+    if (!game) {
       std::cerr << "vpet-headless: control does not exist yet; run more steps\n";
       return 1;
     }
     std::string json, error;
-    if (!vpet::dump_fields(*control, opt.dump, json, error)) {
+    if (!vpet::dump_fields(*game, opt.dump, json, error)) {
       std::cerr << "vpet-headless: " << error << "\n";
       return 2;
     }
     std::cout << json << "\n";
   }
   if (!opt.dump_table.empty()) {
-    if (!control) {
+    if (!game) {
       std::cerr << "vpet-headless: control does not exist yet; run more steps\n";
       return 1;
     }
     std::string json;
-    if (!vpet::dump_table(*control, *control, opt.dump_table, json)) {
+    if (!vpet::dump_table(*game, *game, opt.dump_table, json)) {
       std::cerr << "vpet-headless: no table named \"" << opt.dump_table << "\"; tables:";
       for (const auto& n : vpet::table_names()) std::cerr << " " << n;
       std::cerr << "\n";

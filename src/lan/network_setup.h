@@ -4,6 +4,10 @@
 
 namespace vpet {
 
+// The LAN identity of the game and the most players in one LAN game.
+inline constexpr double lan_game_id = 2405;
+inline constexpr double lan_max_players = 2;
+
 // The loopback address: the default host of a manual LAN connection.
 inline constexpr const char* lan_loopback_address = "127.0.0.1";
 

@@ -4,7 +4,8 @@
 #include <span>
 
 #include "art/sound_bank.h"
-#include "state/control.h"
+#include "platform/runtime/world.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -25,13 +26,13 @@ constexpr Phase mouth_beats[] = {
 constexpr Phase hurt_beats[] = {{mon_frame_hurt, 30}, {mon_frame_stand, 30}, {mon_frame_hurt, 30}, {mon_frame_stand, 30}};
 constexpr Phase poop_phases[] = {{mon_frame_stand, 30}, {mon_frame_hurt, 30}, {mon_frame_stand, 30}};
 
-void play(const Control& c, rt::World& w, int sound) {
+void play(const GameState& c, rt::World& w, int sound) {
   if (c.fx_volume_setting > 0) w.audio.play(sound);
 }
 
 // The walk's two-frame cycle: a step frame, then back to standing (now and
 // then with a blink), which hands the pet back to the scene as idle.
-void walk_block(Control& c, rt::World& w) {
+void walk_block(GameState& c, rt::World& w) {
   c.mon_animation_effect = emote_none;
   // The walk keeps its own counter; the phase fields stay at a fresh start.
   c.mon_animation_sub_state = 0;
@@ -47,7 +48,7 @@ void walk_block(Control& c, rt::World& w) {
   }
 }
 
-void idle_block(Control& c) {
+void idle_block(GameState& c) {
   c.mon_animation_effect = emote_none;
   c.mon_animation_sub_state = 0;
   c.mon_animation_counter = 0;
@@ -61,7 +62,7 @@ void idle_block(Control& c) {
   }
 }
 
-void keep_phase_in_range(Control& c, std::size_t phases) {
+void keep_phase_in_range(GameState& c, std::size_t phases) {
   const double s = c.mon_animation_sub_state;
   if (!(s >= 0 && s < double(phases))) c.mon_animation_sub_state = 0;
 }
@@ -71,7 +72,7 @@ void keep_phase_in_range(Control& c, std::size_t phases) {
 // tested before and raised after. `cue` plays the reaction sound on the
 // second step of the first phase; `at_phase_end(k)` runs as phase k ends.
 template <class AtPhaseEnd>
-void phased_block(Control& c, rt::World& w, double emote, std::span<const Phase> phases, int cue,
+void phased_block(GameState& c, rt::World& w, double emote, std::span<const Phase> phases, int cue,
                   AtPhaseEnd at_phase_end) {
   c.mon_animation_effect = emote;
   keep_phase_in_range(c, phases.size());
@@ -92,13 +93,13 @@ void phased_block(Control& c, rt::World& w, double emote, std::span<const Phase>
   c.mon_animation_counter += 1;
 }
 
-void phased_block(Control& c, rt::World& w, double emote, std::span<const Phase> phases, int cue = -1) {
+void phased_block(GameState& c, rt::World& w, double emote, std::span<const Phase> phases, int cue = -1) {
   phased_block(c, w, emote, phases, cue, [](std::size_t) {});
 }
 
 // Mouth open, the bite, then a pause. The bite phase is seen by the scene on
 // exactly one step, while its sound plays on that step and the next.
-void eat_block(Control& c, rt::World& w) {
+void eat_block(GameState& c, rt::World& w) {
   c.mon_animation_effect = emote_none;
   keep_phase_in_range(c, 3);
   if (c.mon_animation_sub_state == 0) {
@@ -123,7 +124,7 @@ void eat_block(Control& c, rt::World& w) {
   c.mon_animation_counter += 1;
 }
 
-void poop_block(Control& c, rt::World& w) {
+void poop_block(GameState& c, rt::World& w) {
   // The scene checks the limit of droppings before it starts the animation.
   phased_block(c, w, emote_none, poop_phases, -1,
                [&](std::size_t k) {
@@ -135,7 +136,7 @@ void poop_block(Control& c, rt::World& w) {
 }
 
 // Lying on its side, turning back up while lifted, settling, then a hop.
-void roll_over_block(Control& c, double angle) {
+void roll_over_block(GameState& c, double angle) {
   constexpr double lift = -20;
   c.mon_animation_effect = emote_none;
   keep_phase_in_range(c, 4);
@@ -173,7 +174,7 @@ void roll_over_block(Control& c, double angle) {
 
 }  // namespace
 
-void monster_animation_state_machine(Control& c, rt::World& w) {
+void monster_animation_state_machine(GameState& c, rt::World& w) {
   c.mon_rotation = 0;
   c.mon_x_offset = 0;
   c.mon_y_offset = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/runtime/world.h"
+#include "platform/runtime/fwd.h"
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // The pet's animations (`mon_animation_state`). The scene starts one; the
 // state machine plays its phases out and returns to anim_idle.
@@ -46,6 +46,6 @@ inline constexpr int anim_eat_bite_phase = 1;
 // then plays the current state's phase, setting the frame offset, the emote,
 // the rotation and offsets, the sounds (while the effects volume is above 0)
 // and, for a dropping, the dropping itself.
-void monster_animation_state_machine(Control& c, rt::World& w);
+void monster_animation_state_machine(GameState& c, rt::World& w);
 
 }  // namespace vpet

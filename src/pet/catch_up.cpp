@@ -14,7 +14,9 @@
 #include "platform/calendar/calendar.h"
 #include "platform/log.h"
 #include "platform/runtime/game_math.h"
-#include "state/control.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/world.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -23,11 +25,6 @@ namespace {
 // a / b, or 0 for a maximum that is not above 0.
 double over(double a, double b) { return b > 0 ? a / b : 0; }
 
-const FoodRow* food_row(const Control& c, double id) {
-  if (!(id >= 0 && id < double(c.food.size()))) return nullptr;
-  return &c.food[static_cast<std::size_t>(id)];
-}
-
 double list_at(const rt::List& l, std::size_t i, double def) { return i < l.size() ? l[i] : def; }
 
 void erase_at(rt::List& l, std::size_t i) {
@@ -35,7 +32,7 @@ void erase_at(rt::List& l, std::size_t i) {
 }
 
 // The five floor lists are parallel: a piece leaves all of them at once.
-void remove_floor_food(Control& c, std::size_t i) {
+void remove_floor_food(GameState& c, std::size_t i) {
   erase_at(c.food_id_list, i);
   erase_at(c.food_pos_list, i);
   erase_at(c.food_y_list, i);
@@ -43,9 +40,9 @@ void remove_floor_food(Control& c, std::size_t i) {
   erase_at(c.food_bites_list, i);
 }
 
-bool is_egg(const Control& c) { return !(c.mon_evo > evo_egg); }
+bool is_egg(const GameState& c) { return !(c.mon_evo > evo_egg); }
 
-double medal_effect(const Control& c, int which) { return c.mon_medal_effects[std::size_t(which)]; }
+double medal_effect(const GameState& c, int which) { return c.mon_medal_effects[std::size_t(which)]; }
 
 // What one iteration is, whatever call it belongs to.
 struct Iteration {
@@ -56,7 +53,7 @@ struct Iteration {
   bool long_call;  // over more than 10 seconds: eating and droppings too
 };
 
-void change_state(Control& c, rt::Random& rng, const Iteration& it, bool& slept_throughout) {
+void change_state(GameState& c, rt::Random& rng, const Iteration& it, bool& slept_throughout) {
   const double state = c.mon_state;
   if (state == mon_state_asleep) {
     if (c.mon_stat_energy >= c.mon_max_energy || c.mon_stat_hunger <= 0) {
@@ -74,7 +71,7 @@ void change_state(Control& c, rt::Random& rng, const Iteration& it, bool& slept_
   }
 }
 
-void regenerate(Control& c, const Iteration& it) {
+void regenerate(GameState& c, const Iteration& it) {
   const double s = c.mon_state == mon_state_asleep ? 1 : 0;
   const double L = it.loop_factor;
   if (c.mon_stat_health > 0) {
@@ -93,7 +90,7 @@ void regenerate(Control& c, const Iteration& it) {
   }
 }
 
-void get_hungry(Control& c, const Iteration& it) {
+void get_hungry(GameState& c, const Iteration& it) {
   const double L = it.loop_factor;
   if (c.mon_state == mon_state_asleep || c.mon_state == mon_state_hurt) {
     c.mon_stat_hunger -= 0.2 * c.mon_hunger_degrade_speed * L;
@@ -103,7 +100,7 @@ void get_hungry(Control& c, const Iteration& it) {
   if (c.mon_stat_hunger <= 0) c.mon_stat_health -= 0.5 * c.mon_hunger_degrade_speed * L;
 }
 
-void maybe_fall_asleep(Control& c, rt::Random& rng, const Iteration& it) {
+void maybe_fall_asleep(GameState& c, rt::Random& rng, const Iteration& it) {
   if (c.mon_state != mon_state_awake || c.boIsingame != 0 || is_egg(c)) return;
   if (!(c.mon_stat_hunger > 0 && c.mon_stat_health > 0)) return;
   if (!(c.mon_stat_hunger > 0.9 * c.mon_max_hunger || c.food_id_list.empty())) return;
@@ -111,11 +108,11 @@ void maybe_fall_asleep(Control& c, rt::Random& rng, const Iteration& it) {
   if (rng.irandom(10000) < (100 + tiredness * 2000) * it.chance_scale) c.mon_state = mon_state_asleep;
 }
 
-void maybe_take_a_bite(Control& c, rt::World& w) {
+void maybe_take_a_bite(GameState& c, rt::World& w) {
   if (c.food_id_list.empty() || is_egg(c)) return;
   const std::size_t i = static_cast<std::size_t>(choose_floor_food(c));
   const double id = c.food_id_list[i];
-  const FoodRow* f = food_row(c, id);
+  const FoodRow* f = find_food(c, id);
   if (!f || !(c.mon_stat_hunger < c.mon_max_hunger * (1 - 0.3 * f->hunger_gain))) return;
   const double bites = list_at(c.food_bites_list, i, 0);
   if (!(bites > 0)) c.statistics_monster[std::size_t(FoodEaten)] += 1;
@@ -128,7 +125,7 @@ void maybe_take_a_bite(Control& c, rt::World& w) {
   }
 }
 
-void maybe_leave_a_dropping(Control& c, rt::Random& rng, const Iteration& it) {
+void maybe_leave_a_dropping(GameState& c, rt::Random& rng, const Iteration& it) {
   if (is_egg(c) || !(c.mon_max_hunger > 0) || c.mon_state == mon_state_asleep) return;
   if (c.poop_pos_list.size() >= 10 || !(c.mon_stat_hunger > 0.1 * c.mon_max_hunger)) return;
   // Not scaled by L: however long the absence, the floor fills at the same few chances a call.
@@ -141,10 +138,10 @@ void maybe_leave_a_dropping(Control& c, rt::Random& rng, const Iteration& it) {
 // Every piece whose life has run out by the simulated date turns into
 // spoiled food, all in the same iteration; the droppings' limit does not
 // hold here.
-void spoil_food(Control& c, double simulated_date) {
+void spoil_food(GameState& c, double simulated_date) {
   const double life_factor = 1 + 0.01 * medal_effect(c, medal_effect_food_spoil_time);
   for (std::size_t i = 0; i < c.food_id_list.size();) {
-    const FoodRow* f = food_row(c, c.food_id_list[i]);
+    const FoodRow* f = find_food(c, c.food_id_list[i]);
     double life_hours = 0;
     if (f && f->rarity >= 0 && f->rarity < double(c.food_life.size()))
       life_hours = c.food_life[static_cast<std::size_t>(f->rarity)] * life_factor;
@@ -166,7 +163,7 @@ void spoil_food(Control& c, double simulated_date) {
   }
 }
 
-void drift_happiness(Control& c, const Iteration& it) {
+void drift_happiness(GameState& c, const Iteration& it) {
   const double mood = c.mon_state == mon_state_hurt ? -0.0003 : 0.0005;
   const double droppings = double(c.poop_pos_list.size());
   c.mon_stat_happiness += (mood - 0.00015 * droppings * c.mon_stat_happiness) * it.chance_scale;
@@ -174,7 +171,7 @@ void drift_happiness(Control& c, const Iteration& it) {
   c.mon_stat_happiness = std::clamp(c.mon_stat_happiness, 0.0, 1.0);
 }
 
-void clamp_vitals(Control& c) {
+void clamp_vitals(GameState& c) {
   c.mon_stat_hunger = std::clamp(c.mon_stat_hunger, 0.0, std::max(c.mon_max_hunger, 0.0));
   c.mon_stat_energy = std::clamp(c.mon_stat_energy, 0.0, std::max(c.mon_max_energy, 0.0));
   c.mon_stat_health = std::clamp(c.mon_stat_health, 0.0, std::max(c.mon_max_health, 0.0));
@@ -182,7 +179,7 @@ void clamp_vitals(Control& c) {
 
 // `start_date` is the date-time the absence began; the simulated date of an
 // iteration is that plus the seconds before this call and those simulated so far.
-double simulate_from(Control& c, rt::World& w, double seconds, double speed, double start_date,
+double simulate_from(GameState& c, rt::World& w, double seconds, double speed, double start_date,
                      double seconds_before) {
   if (!(seconds > 0) || !(speed > 0)) return -1;
   const SimulationPlan plan = plan_simulation(seconds, speed);
@@ -246,12 +243,12 @@ SimulationPlan plan_simulation(double seconds, double speed) {
   return p;
 }
 
-double simulate_time(Control& c, rt::World& w, double seconds, double speed, double seconds_before) {
+double simulate_time(GameState& c, rt::World& w, double seconds, double speed, double seconds_before) {
   if (!std::isfinite(seconds_before) || seconds_before < 0) seconds_before = 0;
   return simulate_from(c, w, seconds, speed, c.mon_date_last_active, seconds_before);
 }
 
-double choose_floor_food(const Control& c) {
+double choose_floor_food(const GameState& c) {
   const rt::List& ids = c.food_id_list;
   if (ids.empty()) return -1;
   if (ids.size() == 1) return 0;
@@ -259,7 +256,7 @@ double choose_floor_food(const Control& c) {
   double best = 0;
   const double max_hunger = c.mon_max_hunger;
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    const FoodRow* f = food_row(c, ids[i]);
+    const FoodRow* f = find_food(c, ids[i]);
     if (!f) continue;
     const double d = std::fabs(c.mon_pos - list_at(c.food_pos_list, i, c.mon_pos));
     const auto offer = [&](double priority) {
@@ -277,7 +274,7 @@ double choose_floor_food(const Control& c) {
   return double(chosen);
 }
 
-double time_skip(Control& c, rt::World& w) {
+double time_skip(GameState& c, rt::World& w) {
   const double now = w.clock.now();
   const double start = c.mon_date_last_active;
   // Measured to the millisecond, so that whole seconds apart are exactly that

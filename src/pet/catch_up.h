@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/runtime/world.h"
+#include "platform/runtime/fwd.h"
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // One iteration stands for 10 seconds at speed 1; no call runs more than
 // `loop_limit` of them (each stretches instead).
@@ -34,15 +34,15 @@ SimulationPlan plan_simulation(double seconds, double speed);
 // how much of the same absence an earlier call already simulated, so that
 // food spoils by the simulated date. Answers -1 (and does nothing) for a
 // span or speed of 0 or less, else the iterations run.
-double simulate_time(Control& c, rt::World& w, double seconds, double speed, double seconds_before = 0);
+double simulate_time(GameState& c, rt::World& w, double seconds, double speed, double seconds_before = 0);
 
 // The index in the floor food lists of the piece the monster would bite
 // next, by the priorities of what it needs; -1 when the floor is empty.
-double choose_floor_food(const Control& c);
+double choose_floor_food(const GameState& c);
 
 // Called every step: catches up the time since the monster was last active,
 // punishes a clock set back, rolls over the competitions' day and week, and
 // grants the daily reward. Answers -1 when the clock was set back, else 0.
-double time_skip(Control& c, rt::World& w);
+double time_skip(GameState& c, rt::World& w);
 
 }  // namespace vpet

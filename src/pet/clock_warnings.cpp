@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "state/control.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -12,7 +12,7 @@ bool is_clock_set_back(double gap_seconds) {
   return !(gap_seconds >= -daylight_saving_shift_max && gap_seconds <= -daylight_saving_shift_min);
 }
 
-void assert_time_warning(Control& c) {
+void assert_time_warning(GameState& c) {
   c.mon_negative_time_warnings += 1;
   std::string message;
   // The game-wide count makes one change of the clock cost once, whichever
@@ -36,7 +36,7 @@ void assert_time_warning(Control& c) {
     }
   }
   open_dialog_screen(c, dialog_message, c.dialog_screen_map);
-  c.dialog_screen_map.set("message", message);
+  c.dialog_screen_map.set(dialog_key::message, message);
 }
 
 }  // namespace vpet

@@ -2,7 +2,7 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // A clock set back by more than this many seconds is punished...
 inline constexpr double clock_setback_tolerance = 100;
@@ -20,6 +20,6 @@ bool is_clock_set_back(double gap_seconds);
 // (nothing, then 10 % and 50 % of `money`); a monster meeting one that
 // another monster already reported gets an empty message. Opens a message
 // dialog on the primary dialog map either way.
-void assert_time_warning(Control& c);
+void assert_time_warning(GameState& c);
 
 }  // namespace vpet

@@ -4,21 +4,15 @@
 
 #include "pet/daily_content.h"
 #include "pet/world_map.h"
-#include "platform/calendar/calendar.h"
 #include "platform/runtime/ds.h"
-#include "state/control.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/world.h"
+#include "state/day_keys.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
-double get_day_key(double dt) {
-  return date_get_day(dt) + 100.0 * date_get_month(dt) + 1000.0 * date_get_year(dt);
-}
-
-double get_week_key(double dt) {
-  return date_get_week(dt) + 100.0 * date_get_month(dt) + 1000.0 * date_get_year(dt);
-}
-
-void generate_daily(Control& c, rt::World& w) {
+void generate_daily(GameState& c, rt::World& w) {
   const double now = w.clock.now();
   const double day_key = get_day_key(now);
   const double week_key = get_week_key(now);
@@ -56,25 +50,6 @@ double get_random_monster_id(const Catalogues& cat, rt::Random& rng, double stag
     ++seen;
   }
   return 0;
-}
-
-std::string battles_map_key(std::string_view family, double index, std::string_view field) {
-  std::string key(family);
-  key += rt::num_to_string(index);
-  key += '_';
-  key += field;
-  return key;
-}
-
-std::string battles_map_entrant_key(std::string_view family, double tournament, double entrant,
-                                    std::string_view field) {
-  std::string key(family);
-  key += rt::num_to_string(tournament);
-  key += "_mon_";
-  key += rt::num_to_string(entrant);
-  key += '_';
-  key += field;
-  return key;
 }
 
 }  // namespace vpet

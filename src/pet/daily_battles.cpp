@@ -4,7 +4,9 @@
 #include "pet/daily.h"
 #include "pet/daily_content.h"
 #include "platform/runtime/game_math.h"
-#include "state/control.h"
+#include "platform/runtime/random.h"
+#include "state/battles_map.h"
+#include "state/game_state.h"
 #include "state/random_picks.h"
 
 namespace vpet::daily_content {
@@ -22,15 +24,16 @@ struct TitleMatch {
   double reward_food1 = -1;
 };
 
-void put(rt::Map& map, std::string_view family, int i, const TitleMatch& m) {
-  map.set(battles_map_key(family, i, "mon_id"), m.mon_id);
-  map.set(battles_map_key(family, i, "gen"), m.gen);
-  map.set(battles_map_key(family, i, "difficulty"), m.difficulty);
-  map.set(battles_map_key(family, i, "cost"), m.cost);
-  map.set(battles_map_key(family, i, "reward_money"), m.reward_money);
-  map.set(battles_map_key(family, i, "reward_xp"), m.reward_xp);
-  map.set(battles_map_key(family, i, "reward_food0"), m.reward_food0);
-  map.set(battles_map_key(family, i, "reward_food1"), m.reward_food1);
+void put(rt::Map& map, Period period, int i, const TitleMatch& m) {
+  using F = TitleMatchField;
+  write_entry(map, title_match_key(period, i, F::mon_id), m.mon_id);
+  write_entry(map, title_match_key(period, i, F::gen), m.gen);
+  write_entry(map, title_match_key(period, i, F::difficulty), m.difficulty);
+  write_entry(map, title_match_key(period, i, F::cost), m.cost);
+  write_entry(map, title_match_key(period, i, F::reward_money), m.reward_money);
+  write_entry(map, title_match_key(period, i, F::reward_xp), m.reward_xp);
+  write_entry(map, title_match_key(period, i, F::reward_food0), m.reward_food0);
+  write_entry(map, title_match_key(period, i, F::reward_food1), m.reward_food1);
 }
 
 // Better foods for older opponents, and from stage 4 on for a higher generation.
@@ -54,14 +57,14 @@ void draw_foods(const Catalogues& cat, rt::Random& rng, TitleMatch& m, double st
 
 }  // namespace
 
-void draw_2048_goal(Control& c, rt::Random& rng) {
+void draw_2048_goal(GameState& c, rt::Random& rng) {
   const double steps = rng.irandom(40);
   c.game_2048_daily_goal = (20 + steps) * 100;
 }
 
-void draw_daily_battles(const Control& c, rt::Random& rng, rt::Map& map) {
+void draw_daily_battles(const GameState& c, rt::Random& rng, rt::Map& map) {
   const double count = 7 + rng.irandom(3);
-  map.set(daily_battles_amount_key, count);
+  write_entry(map, count_key(EntryCount::daily_battles), count);
   for (int i = 0; i < count; ++i) {
     TitleMatch m;
     // The stage's real is drawn for the last battle too, which is always of stage 6.
@@ -77,12 +80,12 @@ void draw_daily_battles(const Control& c, rt::Random& rng, rt::Map& map) {
     m.reward_money = std::max(round_nearest(1.5 * m.cost), 20.0);
     m.reward_xp = 10 * m.difficulty + 3 * stage + 20 * (m.gen - 1);
     draw_foods(c, rng, m, stage);
-    put(map, daily_battle_family, i, m);
+    put(map, Period::daily, i, m);
   }
 }
 
-void draw_weekly_battle(const Control& c, rt::Random& rng, rt::Map& map) {
-  map.set(weekly_battles_amount_key, 1);
+void draw_weekly_battle(const GameState& c, rt::Random& rng, rt::Map& map) {
+  write_entry(map, count_key(EntryCount::weekly_battles), 1);
   TitleMatch m;
   const double stage = 6;
   m.gen = 2;
@@ -94,7 +97,7 @@ void draw_weekly_battle(const Control& c, rt::Random& rng, rt::Map& map) {
   m.reward_xp = 20 * m.difficulty + 3 * stage + 20 * (m.gen - 1);
   m.reward_food0 = get_random_food(c, rng, rarity_legendary);
   m.reward_food1 = get_random_food(c, rng, rarity_ultra_rare);
-  put(map, weekly_battle_family, 0, m);
+  put(map, Period::weekly, 0, m);
 }
 
 }  // namespace vpet::daily_content

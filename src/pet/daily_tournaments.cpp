@@ -2,7 +2,9 @@
 // player's place in every bracket, drawn into `battles_map`.
 #include "pet/daily.h"
 #include "pet/daily_content.h"
-#include "state/control.h"
+#include "platform/runtime/random.h"
+#include "state/battles_map.h"
+#include "state/game_state.h"
 #include "state/random_picks.h"
 
 namespace vpet::daily_content {
@@ -28,30 +30,32 @@ struct Entrant {
   double reward_xp = 0;
 };
 
-void put(rt::Map& map, std::string_view family, int t, const Tournament& m) {
-  map.set(battles_map_key(family, t, "cost"), m.cost);
-  map.set(battles_map_key(family, t, "medal"), m.medal);
-  map.set(battles_map_key(family, t, "reward_money"), m.reward_money);
-  map.set(battles_map_key(family, t, "reward_xp"), m.reward_xp);
-  map.set(battles_map_key(family, t, "reward_card0"), m.reward_card0);
-  map.set(battles_map_key(family, t, "level"), m.level);
-  map.set(battles_map_key(family, t, "min_rank"), m.min_rank);
-  map.set(battles_map_key(family, t, "max_rank"), m.max_rank);
+void put(rt::Map& map, Period period, int t, const Tournament& m) {
+  using F = TournamentField;
+  write_entry(map, tournament_key(period, t, F::cost), m.cost);
+  write_entry(map, tournament_key(period, t, F::medal), m.medal);
+  write_entry(map, tournament_key(period, t, F::reward_money), m.reward_money);
+  write_entry(map, tournament_key(period, t, F::reward_xp), m.reward_xp);
+  write_entry(map, tournament_key(period, t, F::reward_card0), m.reward_card0);
+  write_entry(map, tournament_key(period, t, F::level), m.level);
+  write_entry(map, tournament_key(period, t, F::min_rank), m.min_rank);
+  write_entry(map, tournament_key(period, t, F::max_rank), m.max_rank);
 }
 
-void put(rt::Map& map, std::string_view family, int t, int j, const Entrant& e) {
-  map.set(battles_map_entrant_key(family, t, j, "mon_id"), e.mon_id);
-  map.set(battles_map_entrant_key(family, t, j, "gen"), e.gen);
-  map.set(battles_map_entrant_key(family, t, j, "difficulty"), e.difficulty);
-  map.set(battles_map_entrant_key(family, t, j, "reward_xp"), e.reward_xp);
+void put(rt::Map& map, Period period, int t, int j, const Entrant& e) {
+  using F = EntrantField;
+  write_entry(map, entrant_key(period, t, j, F::mon_id), e.mon_id);
+  write_entry(map, entrant_key(period, t, j, F::gen), e.gen);
+  write_entry(map, entrant_key(period, t, j, F::difficulty), e.difficulty);
+  write_entry(map, entrant_key(period, t, j, F::reward_xp), e.reward_xp);
 }
 
 // The champion's card: any type, not leaning to the player's monster.
-double draw_card(const Control& c, rt::Random& rng, double rarity) {
+double draw_card(const GameState& c, rt::Random& rng, double rarity) {
   return get_random_card(c, c, rng, CardJudge{}, rarity, -1, 0, 0);
 }
 
-Entrant draw_daily_entrant(const Control& c, rt::Random& rng, int t, int u, bool second_level, int j) {
+Entrant draw_daily_entrant(const GameState& c, rt::Random& rng, int t, int u, bool second_level, int j) {
   Entrant e;
   // The rules name the tournament's index t, also at the second level.
   if (j < 5 - 2 * t && rng.irandom(2) == 1) e.stage = 4;
@@ -65,7 +69,7 @@ Entrant draw_daily_entrant(const Control& c, rt::Random& rng, int t, int u, bool
   return e;
 }
 
-Entrant draw_weekly_entrant(const Control& c, rt::Random& rng, int t, bool second_level, int j) {
+Entrant draw_weekly_entrant(const GameState& c, rt::Random& rng, int t, bool second_level, int j) {
   Entrant e;
   if (j < 5 - 2 * t && rng.irandom(2) == 1) e.stage = 4;
   if (j > 5 - 3 * t && rng.irandom(2) == 1) e.stage = 6;
@@ -94,16 +98,16 @@ Entrant draw_weekly_entrant(const Control& c, rt::Random& rng, int t, bool secon
 
 }  // namespace
 
-void draw_daily_tournaments(Control& c, rt::Random& rng, rt::Map& map) {
+void draw_daily_tournaments(GameState& c, rt::Random& rng, rt::Map& map) {
   const int per_level = 2 + static_cast<int>(rng.irandom(1));
   const int count = 2 * per_level;
-  map.set(daily_tournaments_amount_key, count);
+  write_entry(map, count_key(EntryCount::daily_tournaments), count);
   for (int t = 0; t < count; ++t) {
     const bool second_level = t >= per_level;
     const int u = second_level ? t - per_level : t;
     c.tournament_daily_position[std::size_t(t)] = rng.irandom(tournament_bracket_size - 1);
     for (int j = 0; j < tournament_entrant_count; ++j)
-      put(map, daily_tournament_family, t, j, draw_daily_entrant(c, rng, t, u, second_level, j));
+      put(map, Period::daily, t, j, draw_daily_entrant(c, rng, t, u, second_level, j));
 
     Tournament m;
     m.level = second_level ? 1 : 0;
@@ -131,21 +135,21 @@ void draw_daily_tournaments(Control& c, rt::Random& rng, rt::Map& map) {
       m.min_rank = 50 + 50 * u;
       m.max_rank = 0;
     }
-    put(map, daily_tournament_family, t, m);
+    put(map, Period::daily, t, m);
   }
   // Places of tournaments the day does not hold stay at their start value.
   for (std::size_t t = std::size_t(count); t < c.tournament_daily_position.size(); ++t)
     c.tournament_daily_position[t] = 0;
 }
 
-void draw_weekly_tournaments(Control& c, rt::Random& rng, rt::Map& map) {
-  map.set(weekly_tournaments_amount_key, weekly_tournament_count);
+void draw_weekly_tournaments(GameState& c, rt::Random& rng, rt::Map& map) {
+  write_entry(map, count_key(EntryCount::weekly_tournaments), weekly_tournament_count);
   for (int t = 0; t < weekly_tournament_count; ++t) {
     const bool second_level = t >= 2;
     const int u = second_level ? t - 2 : t;
     c.tournament_weekly_position[std::size_t(t)] = rng.irandom(tournament_bracket_size - 1);
     for (int j = 0; j < tournament_entrant_count; ++j)
-      put(map, weekly_tournament_family, t, j, draw_weekly_entrant(c, rng, t, second_level, j));
+      put(map, Period::weekly, t, j, draw_weekly_entrant(c, rng, t, second_level, j));
 
     Tournament m;
     m.level = second_level ? 1 : 0;
@@ -169,7 +173,7 @@ void draw_weekly_tournaments(Control& c, rt::Random& rng, rt::Map& map) {
       m.min_rank = 200 + 50 * u;
       m.max_rank = 0;
     }
-    put(map, weekly_tournament_family, t, m);
+    put(map, Period::weekly, t, m);
   }
 }
 

@@ -8,15 +8,16 @@
 #include "pet/world_map.h"
 #include "platform/calendar/calendar.h"
 #include "platform/runtime/game_math.h"
-#include "state/control.h"
+#include "state/day_keys.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 #include "state/item_grants.h"
 
 namespace vpet {
 
 namespace {
 
-void roll_over_week(Control& c, double week_key) {
+void roll_over_week(GameState& c, double week_key) {
   c.world_map_stage = 0;
   c.world_map_step = 0;
   c.title_match_weekly_state.fill(title_match_state_unpaid);
@@ -26,7 +27,7 @@ void roll_over_week(Control& c, double week_key) {
   for (auto& row : c.tournament_weekly_resault_data) row.fill(0);
 }
 
-void roll_over_day(Control& c, rt::World& w, double day_key) {
+void roll_over_day(GameState& c, rt::World& w, double day_key) {
   c.game_2048_daily_goal_complete = 0;
   c.title_match_daily_state.fill(title_match_state_unpaid);
   c.tournament_daily_state.fill(tournament_state_new);
@@ -43,7 +44,7 @@ double midnight_of(double dt) {
 
 }  // namespace
 
-bool roll_over_competitions(Control& c, rt::World& w, double now) {
+bool roll_over_competitions(GameState& c, rt::World& w, double now) {
   const double week_key = get_week_key(now);
   const double day_key = get_day_key(now);
   bool rolled = false;
@@ -67,7 +68,7 @@ double calendar_days_between(double last, double now) {
   return round_nearest(date_day_span(from, to));
 }
 
-void give_daily_reward(Control& c, rt::World& w, double now) {
+void give_daily_reward(GameState& c, rt::World& w, double now) {
   // Keyed on the calendar day, not on the day of the year, so that a reward
   // a year to the day later is not missed.
   if (midnight_of(now) == midnight_of(c.last_daily_reward_date)) return;
@@ -78,8 +79,8 @@ void give_daily_reward(Control& c, rt::World& w, double now) {
     const double income = c.mon_medal_effects[std::size_t(medal_effect_daily_income)];
     const bool paid = income > 0;
     if (paid) give_item(c, w, item_type_money, round_nearest(5 * income), -1, 1, 1);
-    if (c.dialog_screen != 0 && c.dialog_screen_map.num("type", -1) == dialog_items_received)
-      c.dialog_screen_map.set("message",
+    if (c.dialog_screen != 0 && c.dialog_screen_map.num(dialog_key::type, -1) == dialog_items_received)
+      c.dialog_screen_map.set(dialog_key::message,
                               paid ? "Your pet found some food \nand your daily income" : "Your pet found some food");
   }
   c.last_daily_reward_date = now;

@@ -8,7 +8,7 @@
 #include "pet/evolution.h"
 #include "platform/log.h"
 #include "platform/runtime/ds.h"
-#include "state/control.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -26,12 +26,10 @@ double fighting_stat(double trained, double carried, double growth, double stage
   return (root(2 * trained) + carry_weight * trained + carry_weight * carried + 10 * growth) * stage * 0.5;
 }
 
-double stage_of_species(const Control& c, double id) {
-  if (!valid_monster_id(c, id)) {
-    log_line("derived stats: species " + rt::num_to_string(id) + " is not in the catalogue; taken as an egg");
-    return evo_egg;
-  }
-  return c.mon[static_cast<std::size_t>(id)].evo_stage;
+double stage_of_species(const GameState& c, double id) {
+  if (const MonRow* m = find_monster(c, id)) return m->evo_stage;
+  log_line("derived stats: species " + rt::num_to_string(id) + " is not in the catalogue; taken as an egg");
+  return evo_egg;
 }
 
 // The element of an axis on the side of its sign: the first (Fire, Earth,
@@ -163,7 +161,7 @@ double get_mon_rank(const std::array<double, medal_count>& medals, double genera
   return medals[0] + 2 * medals[1] + 3 * medals[2] + 15 * medals[3] + 10 * (generation - 1) + 5 * level;
 }
 
-void recalculate_mon_variables(Control& c, rt::World& w) {
+void recalculate_mon_variables(GameState& c, rt::World& w) {
   c.mon_evo = stage_of_species(c, c.mon_stat_id);
   const double stage = c.mon_evo;
 

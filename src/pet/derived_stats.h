@@ -1,22 +1,13 @@
 #pragma once
 #include <array>
 
-#include "platform/runtime/world.h"
+#include "platform/runtime/fwd.h"
 #include "state/fields_monster.h"
-#include "state/fields_monster_derived.h"
+#include "state/fields_pet.h"
 
 namespace vpet {
 
-class Control;
-
-// Indices of `mon_medal_effects`; each effect is 0..100 points.
-inline constexpr int medal_effect_drop_rate = 0;
-inline constexpr int medal_effect_daily_income = 1;
-inline constexpr int medal_effect_xp_gain = 2;
-inline constexpr int medal_effect_food_spoil_time = 3;
-inline constexpr int medal_effect_sleep_energy = 4;
-inline constexpr int medal_effect_health_regen = 5;
-inline constexpr int medal_effect_normal_food_xp = 6;
+struct GameState;
 
 // Recomputes every derived value of the active monster from its stored
 // record: stage, attack, defence and speed, the vitals' maxima and rates,
@@ -24,7 +15,7 @@ inline constexpr int medal_effect_normal_food_xp = 6;
 // the vitals and element points, the favourite food (while none is chosen),
 // the medal effects and the rank. Runs every step, after a load and after an
 // evolution; reads the clock through the evolution progress.
-void recalculate_mon_variables(Control& c, rt::World& w);
+void recalculate_mon_variables(GameState& c, rt::World& w);
 
 // nature_aggressive, nature_defensive or nature_hasty when that stat leads
 // both others by more than 20; nature_balanced otherwise.

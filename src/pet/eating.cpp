@@ -8,8 +8,9 @@
 #include "platform/calendar/calendar.h"
 #include "platform/log.h"
 #include "platform/runtime/ds.h"
-#include "state/control.h"
+#include "platform/runtime/world.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -32,7 +33,7 @@ double taste_factor(double magnitude) {
 
 // Food that pulls a leaning axis back toward balance pleases; food that
 // pushes it further displeases.
-double taste_of_balance(const Control& c, const FoodRow& food) {
+double taste_of_balance(const GameState& c, const FoodRow& food) {
   double sum = 0;
   for (int axis = 0; axis < 3; ++axis) {
     const double a = c.mon_ele[2 * axis] - c.mon_ele[2 * axis + 1];
@@ -56,13 +57,13 @@ double knowledge_step(double level, double rarity) {
   return 3 + 2 * rarity;
 }
 
-void open_food_unlocked(Control& c, double food_id) {
+void open_food_unlocked(GameState& c, double food_id) {
   if (c.dialog_screen != 0) return;
   open_dialog_screen(c, dialog_food_unlocked, c.dialog_screen_map);
-  c.dialog_screen_map.set("item_id", food_id);
+  c.dialog_screen_map.set(dialog_key::item_id, food_id);
 }
 
-void learn_about_food(Control& c, rt::World& w, std::size_t f, const FoodRow& food) {
+void learn_about_food(GameState& c, rt::World& w, std::size_t f, const FoodRow& food) {
   if (f >= c.food_unlocks.size() || f >= c.food_unlocks_factor.size()) {
     log_line("eating: no food knowledge kept for food " + std::to_string(f));
     return;
@@ -86,13 +87,13 @@ void learn_about_food(Control& c, rt::World& w, std::size_t f, const FoodRow& fo
 
 }  // namespace
 
-void eat_food(Control& c, rt::World& w, double food_id) {
-  if (!valid_food_id(c, food_id)) {
+void eat_food(GameState& c, rt::World& w, double food_id) {
+  const FoodRow* row = find_food(c, food_id);
+  if (!row) {
     log_line("eating: food " + rt::num_to_string(food_id) + " is not in the catalogue; the bite is ignored");
     return;
   }
-  const std::size_t f = static_cast<std::size_t>(food_id);
-  const FoodRow& food = c.food[f];
+  const FoodRow& food = *row;
   const double F = (c.crave_fav_food_counter > 0 && food_id == c.mon_fav_food) ? 1 : 0;
   const double xp_bonus = c.mon_medal_effects[medal_effect_xp_gain];
   const double normal_food_bonus = c.mon_medal_effects[medal_effect_normal_food_xp];
@@ -132,8 +133,8 @@ void eat_food(Control& c, rt::World& w, double food_id) {
   double count = 0, energy_sum = 0;
   for (double id : c.eaten_food_list) {
     if (id == food_id) count += 1;
-    if (valid_food_id(c, id))
-      energy_sum += c.food[static_cast<std::size_t>(id)].energy_gain;
+    if (const FoodRow* eaten = find_food(c, id))
+      energy_sum += eaten->energy_gain;
     else
       log_line("eating: eaten food " + rt::num_to_string(id) + " is not in the catalogue; not counted");
   }
@@ -154,10 +155,10 @@ void eat_food(Control& c, rt::World& w, double food_id) {
     }
   }
 
-  learn_about_food(c, w, f, food);
+  learn_about_food(c, w, static_cast<std::size_t>(food_id), food);
 }
 
-double get_fav_food(Control& c) {
+double get_fav_food(GameState& c) {
   const int c1 = static_cast<int>(c.mon_class1);
   const int c2 = static_cast<int>(c.mon_class2);
   auto opposite = [&](int e) {

@@ -8,9 +8,11 @@
 #include "pet/derived_stats.h"
 #include "platform/calendar/calendar.h"
 #include "platform/log.h"
-#include "state/control.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/world.h"
 #include "state/decks.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 #include "state/history_file.h"
 #include "state/item_grants.h"
 #include "state/menu_states.h"
@@ -47,17 +49,17 @@ double earlier_generations_xp(const StaticTables& st, double generation) {
   return stage_xp_sum(st, evo_species_stages) * (n + 0.1 * n * (n - 1));
 }
 
-bool is_discovered(const Control& c, double id) {
+bool is_discovered(const GameState& c, double id) {
   const std::size_t i = static_cast<std::size_t>(id);
   return i < c.discovered_monsters.size() && c.discovered_monsters[i] != 0;
 }
 
-int opposite_of(const Control& c, double element) {
+int opposite_of(const GameState& c, double element) {
   if (!(element >= 0 && element < element_count)) return element_normal;
   return static_cast<int>(c.element_oposite[static_cast<std::size_t>(element)]);
 }
 
-void set_slot_species(Control& c, double species) {
+void set_slot_species(GameState& c, double species) {
   const double slot = c.mon_file_id;
   if (slot >= 0 && slot < monster_slot_count && slot == std::floor(slot))
     c.monster_file_id[static_cast<std::size_t>(slot)] = species;
@@ -65,14 +67,14 @@ void set_slot_species(Control& c, double species) {
     log_line("evolution: slot " + rt::num_to_string(slot) + " is not a monster slot; the slot list is unchanged");
 }
 
-void write_history(Control& c, rt::World& w) { write_history_record(c, w.files); }
+void write_history(GameState& c, rt::World& w) { write_history_record(c, w.files); }
 
-void make_buyable(Control& c, int first, int last) {
+void make_buyable(GameState& c, int first, int last) {
   for (int i = first; i <= last; ++i)
     if (std::size_t(i) < c.wallpaper_buyable.size()) c.wallpaper_buyable[std::size_t(i)] = 1;
 }
 
-void new_generation(Control& c) {
+void new_generation(GameState& c) {
   set_slot_species(c, 0);
   c.mon_stat_id = 0;
   c.mon_stat_gen += 1;
@@ -98,9 +100,8 @@ void new_generation(Control& c) {
   open_dialog_screen(c, dialog_evolution, c.dialog_screen_map);
 }
 
-void into_species(Control& c, rt::World& w, double id) {
+void into_species(GameState& c, rt::World& w, double id, const MonRow& row) {
   const double old_stage = c.mon_evo;
-  const MonRow& row = c.mon[static_cast<std::size_t>(id)];
   c.mon_stat_base_atk += row.atk_growth;
   c.mon_stat_base_def += row.def_growth;
   c.mon_stat_base_spd += row.spd_growth;
@@ -135,19 +136,13 @@ void into_species(Control& c, rt::World& w, double id) {
   const double new_stage = row.evo_stage;
   const rt::List cards = get_cards_for_evolving(c, w, new_stage);
   rt::Map& m = c.dialog_screen_map;
-  m.set("item_id", new_stage >= evo_ultimate ? 1 : 0);
-  m.set("card_count", double(cards.size()));
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    const std::string n = std::to_string(i);
-    m.set("card_flip" + n, 0);
-    m.set("card_animation_counter" + n, 0);
-    m.set("booster_pack_result" + n, cards[i]);
-  }
+  m.set(dialog_key::item_id, new_stage >= evo_ultimate ? 1 : 0);
+  put_pack_cards(m, cards);
 }
 
 }  // namespace
 
-void recalculate_evolution_Reqirments(Control& c, rt::World& w) {
+void recalculate_evolution_Reqirments(GameState& c, rt::World& w) {
   const double g = c.mon_stat_gen;
   const double s = generation_scale(g);
   const std::size_t stage = stage_index(c.mon_evo);
@@ -182,7 +177,7 @@ void recalculate_evolution_Reqirments(Control& c, rt::World& w) {
   c.mon_current_age_evo_progression = clamp01(age_progress);
 }
 
-void check_evolve(Control& c, rt::World& w, double chance) {
+void check_evolve(GameState& c, rt::World& w, double chance) {
   const double stage = c.mon_evo;
   const bool age_done = c.mon_current_age_evo_progression >= 1;
   const bool xp_done = c.mon_current_xp_evo_progression >= 1;
@@ -214,9 +209,10 @@ void check_evolve(Control& c, rt::World& w, double chance) {
   }
 }
 
-double get_evolution_factor(const Control& c, double id) {
-  if (!valid_monster_id(c, id)) return 0;
-  const MonRow& row = c.mon[static_cast<std::size_t>(id)];
+double get_evolution_factor(const GameState& c, double id) {
+  const MonRow* found = find_monster(c, id);
+  if (!found) return 0;
+  const MonRow& row = *found;
   if (row.evo_stage != c.mon_evo + 1 || c.mon_stat_gen < row.min_gen) return 0;
 
   const double P = row.element_primary, S = row.element_secondary;
@@ -258,7 +254,7 @@ double get_evolution_factor(const Control& c, double id) {
   return f;
 }
 
-double get_evolution_id(Control& c, rt::Random& rng) {
+double get_evolution_id(GameState& c, rt::Random& rng) {
   std::vector<double> factors, ids;
   double sum = 0;
   int undiscovered_strong = 0;
@@ -300,7 +296,7 @@ double get_evolution_id(Control& c, rt::Random& rng) {
   return ids.back();  // only a rounding of the running total lands here
 }
 
-void get_evolution_tree_data(const Control& c, rt::List& score_list, rt::List& species_list) {
+void get_evolution_tree_data(const GameState& c, rt::List& score_list, rt::List& species_list) {
   score_list.clear();
   species_list.clear();
   for (std::size_t i = 0; i < c.mon.size(); ++i) {
@@ -319,16 +315,17 @@ void get_evolution_tree_data(const Control& c, rt::List& score_list, rt::List& s
   }
 }
 
-void evolve(Control& c, rt::World& w) {
+void evolve(GameState& c, rt::World& w) {
   if (c.mon_evo >= evo_mega) {
     write_history(c, w);
     new_generation(c);
   } else {
     const double id = get_evolution_id(c, w.rng);
     // No next species: no record, no dialog, no saves.
-    if (!(id > 0) || !valid_monster_id(c, id)) return;
+    const MonRow* row = id > 0 ? find_monster(c, id) : nullptr;
+    if (!row) return;
     write_history(c, w);
-    into_species(c, w, id);
+    into_species(c, w, id, *row);
   }
 
   c.mon_fav_food = -1;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "state/control.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -26,7 +26,7 @@ void keep_newest(rt::List& graph) {
 
 }  // namespace
 
-double graph_auto_add_points(MonsterRecord& mon, MonsterDerivedFields& derived, MonsterSceneFields& scene) {
+double graph_auto_add_points(MonsterRecord& mon, MonsterDerivedFields& derived, HomeSceneFields& scene) {
   int count = 0;
   // Each vital is judged on its own, so all three are always tested.
   count += moved(mon.mon_stat_hunger, derived.mon_stat_hunger_last) ? 1 : 0;
@@ -44,6 +44,6 @@ double graph_auto_add_points(MonsterRecord& mon, MonsterDerivedFields& derived, 
   return count;
 }
 
-double graph_auto_add_points(Control& c) { return graph_auto_add_points(c, c, c); }
+double graph_auto_add_points(GameState& c) { return graph_auto_add_points(c, c, c); }
 
 }  // namespace vpet

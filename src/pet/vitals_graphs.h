@@ -1,12 +1,12 @@
 #pragma once
 
+#include "state/fields_home.h"
 #include "state/fields_monster.h"
-#include "state/fields_monster_derived.h"
-#include "state/fields_scene.h"
+#include "state/fields_pet.h"
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // Samples of each vital kept for the information screen's graphs.
 inline constexpr int vitals_graph_length = 40;
@@ -16,7 +16,7 @@ inline constexpr int vitals_graph_length = 40;
 // takes the current value first). A sample appends all three vitals, keeps
 // the newest 40 of each graph and asks for the status section to be drawn
 // anew. Answers how many of the three vitals moved (0..3).
-double graph_auto_add_points(MonsterRecord& mon, MonsterDerivedFields& derived, MonsterSceneFields& scene);
-double graph_auto_add_points(Control& c);
+double graph_auto_add_points(MonsterRecord& mon, MonsterDerivedFields& derived, HomeSceneFields& scene);
+double graph_auto_add_points(GameState& c);
 
 }  // namespace vpet

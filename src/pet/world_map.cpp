@@ -8,7 +8,10 @@
 #include "pet/daily.h"
 #include "platform/log.h"
 #include "platform/runtime/noise.h"
-#include "state/control.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/world.h"
+#include "state/battles_map.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -16,9 +19,7 @@ namespace {
 
 constexpr double noise_frequency = 0.08;
 
-void put_point(rt::Map& map, int n, const char* field, double v) {
-  map.set(battles_map_key(world_map_family, n, field), v);
-}
+void put_point(rt::Map& map, int n, MapPointField field, double v) { write_entry(map, map_point_key(n, field), v); }
 
 }  // namespace
 
@@ -65,14 +66,14 @@ void draw_world_map_stage_points(const StaticTables& st, rt::Random& rng, rt::Ma
   for (std::size_t k = 0; k < text.size() && k < std::size_t(world_map_size * world_map_size); ++k) {
     const int d = text[k] - '0';
     if (d < 1 || d > world_map_stage_points) continue;
-    put_point(map, d - 1, "i", double(k % world_map_size));
-    put_point(map, d - 1, "j", double(k / world_map_size));
+    put_point(map, d - 1, MapPointField::i, double(k % world_map_size));
+    put_point(map, d - 1, MapPointField::j, double(k / world_map_size));
   }
   for (int n = 0; n < world_map_stage_points; ++n) {
-    put_point(map, n, "battle_seed", rng.irandom(100));
+    put_point(map, n, MapPointField::battle_seed, rng.irandom(100));
     const double kind = draw_world_map_stage_type(rng, n);
-    put_point(map, n, "stage_type", kind);
-    put_point(map, n, "step_count", draw_world_map_step_count(rng, kind, n));
+    put_point(map, n, MapPointField::stage_type, kind);
+    put_point(map, n, MapPointField::step_count, draw_world_map_step_count(rng, kind, n));
   }
 }
 
@@ -110,7 +111,7 @@ void number_water_tiles(rt::Grid& base) {
     }
 }
 
-void generate_world_map(Control& c, rt::World& w, double seed, rt::Map& map) {
+void generate_world_map(GameState& c, rt::World& w, double seed, rt::Map& map) {
   draw_world_map_stage_points(c, w.rng, map);
   if (!std::isfinite(seed)) {
     log_line("world map: seed " + rt::num_to_string(seed) + " is not a number; using 0");
@@ -123,7 +124,7 @@ void generate_world_map(Control& c, rt::World& w, double seed, rt::Map& map) {
   discard_rendering(c, w.gfx);
 }
 
-void update_world_map_stage(Control& c) {
+void update_world_map_stage(GameState& c) {
   const double stage = c.world_map_stage;
   if (stage >= world_map_done_stage) {
     c.world_map_alert = 0;
@@ -133,10 +134,10 @@ void update_world_map_stage(Control& c) {
     log_line("world map: stage " + rt::num_to_string(stage) + " is not a stage point; the quest is unchanged");
     return;
   }
-  const std::string type_key = battles_map_key(world_map_family, stage, "stage_type");
-  if (const rt::Value* type = c.battles_map.find(type_key); type && type->is_number())
+  if (const rt::Value* type = find_entry(c.battles_map, map_point_key(stage, MapPointField::stage_type));
+      type && type->is_number())
     c.world_map_stage_type = type->num();
-  const double steps = c.battles_map.num(battles_map_key(world_map_family, stage, "step_count"), 0);
+  const double steps = read_entry(c.battles_map, map_point_key(stage, MapPointField::step_count), 0);
   if (steps > 0 && std::clamp(c.world_map_step / steps, 0.0, 1.0) >= 1) c.world_map_alert = 1;
 }
 

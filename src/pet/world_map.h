@@ -1,15 +1,13 @@
 #pragma once
 #include <functional>
 
-#include "platform/runtime/ds.h"
-#include "platform/runtime/random.h"
-#include "platform/runtime/world.h"
-#include "state/fields_world_map.h"
+#include "platform/runtime/fwd.h"
+#include "state/fields_pet.h"
 #include "state/static_tables.h"
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // Quest kinds of a stage point (`world_map_stage_type`).
 inline constexpr double map_stage_win_battles = 0;
@@ -29,7 +27,7 @@ inline constexpr double world_map_done_stage = 8;
 // their quests, drawn from the generator in its present state, then the
 // terrain, whose water follows the seeded noise and is the same for every
 // player, while decorations are drawn afresh. Discards the cached drawing.
-void generate_world_map(Control& c, rt::World& w, double seed, rt::Map& map);
+void generate_world_map(GameState& c, rt::World& w, double seed, rt::Map& map);
 
 // One of the five layouts and, for each stage point n, "world_map_" n "_"
 // "i" and "j" (its column and row), "battle_seed", "stage_type" and
@@ -61,6 +59,6 @@ void number_water_tiles(rt::Grid& base);
 // Brings the current stage point's quest kind and alert up to date with the
 // progress (`world_map_stage`, `world_map_step`); the alert is raised once
 // the quest's steps are done and is not cleared here while the quest is open.
-void update_world_map_stage(Control& c);
+void update_world_map_stage(GameState& c);
 
 }  // namespace vpet

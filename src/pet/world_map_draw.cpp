@@ -8,7 +8,9 @@
 #include "pet/daily.h"
 #include "pet/world_map.h"
 #include "platform/log.h"
-#include "state/control.h"
+#include "platform/runtime/world.h"
+#include "state/battles_map.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -61,9 +63,9 @@ void draw_decorations(const WorldMapFields& m, rt::Graphics& g) {
 }  // namespace
 
 std::optional<MapPoint> world_map_point_centre(const rt::Map& map, double n) {
-  const rt::Value* i = map.find(battles_map_key(world_map_family, n, "i"));
+  const rt::Value* i = find_entry(map, map_point_key(n, MapPointField::i));
   if (!i) return std::nullopt;
-  const double j = map.num(battles_map_key(world_map_family, n, "j"));
+  const double j = read_entry(map, map_point_key(n, MapPointField::j));
   return MapPoint{world_map_border + tile * i->num() + tile / 2, world_map_border + tile * j + tile / 2};
 }
 
@@ -76,7 +78,7 @@ std::optional<MapWalker> world_map_walker(const rt::Map& map, double stage, doub
     const std::optional<MapPoint> previous = world_map_point_centre(map, stage - 1);
     if (previous) from = *previous;
   }
-  const double steps = map.num(battles_map_key(world_map_family, stage, "step_count"), 0);
+  const double steps = read_entry(map, map_point_key(stage, MapPointField::step_count), 0);
   // A quest of no steps counts as done; steps beyond the count stop at the point.
   const double p = steps > 0 ? std::min(std::max(step, 0.0), steps) / steps : 1;
   MapWalker walker;
@@ -103,7 +105,7 @@ void render_world_map(WorldMapFields& m, rt::Graphics& g) {
   g.surface_reset_target();
 }
 
-void draw_world_map(Control& c, rt::World& w, double x, double y, const WorldMapPeer* peer) {
+void draw_world_map(GameState& c, rt::World& w, double x, double y, const WorldMapPeer* peer) {
   rt::Graphics& g = w.gfx;
   if (!(c.world_surface[0] >= 0) || !g.surface_exists(static_cast<int>(c.world_surface[0]))) render_world_map(c, g);
   if (c.world_surface[0] >= 0) g.draw_surface(static_cast<int>(c.world_surface[0]), x, y);

@@ -1,13 +1,12 @@
 #pragma once
 #include <optional>
 
-#include "platform/runtime/ds.h"
-#include "platform/runtime/world.h"
-#include "state/fields_world_map.h"
+#include "platform/runtime/fwd.h"
+#include "state/fields_pet.h"
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // The cached drawing: 12 tiles of 32 with a border of 20 all round.
 inline constexpr double world_map_border = 20;
@@ -52,6 +51,6 @@ void render_world_map(WorldMapFields& m, rt::Graphics& g);
 // the cached surface is missing; then the pulsing stage markers and the
 // monster walking toward its current point (with the LAN peer beside it
 // when `peer` is given).
-void draw_world_map(Control& c, rt::World& w, double x, double y, const WorldMapPeer* peer = nullptr);
+void draw_world_map(GameState& c, rt::World& w, double x, double y, const WorldMapPeer* peer = nullptr);
 
 }  // namespace vpet

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "platform/runtime/game_math.h"
-#include "state/control.h"
+#include "platform/runtime/world.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -40,7 +41,7 @@ ScreenLayout compute_screen_layout(double orientation, const Display& display, b
   return l;
 }
 
-void set_screen_orientation(Control& c, rt::World& w) {
+void set_screen_orientation(GameState& c, rt::World& w) {
   const Display d = w.host.display();
   if (!w.profile.desktop()) c.orientation = d.orientation;
   const ScreenLayout l = compute_screen_layout(c.orientation, d, w.profile.desktop());

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/host.h"
-#include "platform/runtime/world.h"
+#include "platform/runtime/fwd.h"
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // The view and the section origins for one orientation and display.
 struct ScreenLayout {
@@ -25,6 +25,6 @@ ScreenLayout compute_screen_layout(double orientation, const Display& display, b
 
 // Lays the screen out for the current orientation (on phones taken from the
 // display): `screen_layout` and the section origins.
-void set_screen_orientation(Control& c, rt::World& w);
+void set_screen_orientation(GameState& c, rt::World& w);
 
 }  // namespace vpet

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/runtime/world.h"
-#include "state/control.h"
+#include "shell/control.h"
 
 namespace vpet {
 

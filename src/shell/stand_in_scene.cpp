@@ -7,7 +7,7 @@
 #include "art/sheet_ids.h"
 #include "platform/runtime/ds.h"
 #include "platform/runtime/world.h"
-#include "state/control.h"
+#include "shell/control.h"
 
 namespace vpet {
 
@@ -57,8 +57,8 @@ void stand_in_scene::draw() {
   if (g.sheets().sheet_info(spr_shadow)) g.draw_sprite_ext(spr_shadow, 0, cx, floor_y + 6, 4, 4, 0, c_white, 0.6);
   g.draw_sprite_ext(spr_mon_egg_baby, (steps / 30) % 2, cx, floor_y + 6, 5, 5, 0, c_white, 1);
 
-  const Control* control = world().first<Control>();
-  const double money = control ? control->money : 0;
+  const control* game = world().first<control>();
+  const double money = game ? game->money : 0;
   g.set_font(font_bold_32);
   g.set_halign(HAlign::center);
   g.set_valign(VAlign::middle);

@@ -7,18 +7,18 @@
 
 #include "platform/log.h"
 #include "platform/runtime/game_math.h"
+#include "platform/runtime/random.h"
 
 namespace vpet {
 
 namespace {
 
 const BulletRow* card_row(const Catalogues& cat, double card, const char* who) {
-  if (!valid_bullet_id(cat, card)) {
+  const BulletRow* row = find_bullet(cat, card);
+  if (!row)
     log_line(std::string("Error: ") + who + " asked for card " + rt::num_to_string(card) +
              " outside the card catalogue");
-    return nullptr;
-  }
-  return &cat.bullet[std::size_t(card)];
+  return row;
 }
 
 // The opposite of element e, 0 for "Normal" and anything outside the table.
@@ -107,23 +107,24 @@ std::array<double, 2> get_card_evolve_factor(const Catalogues& cat, const Static
   }
   double without = w;
 
-  std::vector<double> added;
+  std::vector<std::pair<double, const FoodRow*>> added;
   for (double f : foods) {
     if (f < 0) continue;  // an empty place
-    if (!valid_food_id(cat, f)) {
+    const FoodRow* row = find_food(cat, f);
+    if (!row) {
       log_line("Error: get_card_evolve_factor skips added food " + rt::num_to_string(f) +
                " outside the food catalogue");
       continue;
     }
-    added.push_back(f);
+    added.emplace_back(f, row);
   }
   double happiness = 0;
-  for (double f : added) happiness += cat.food[std::size_t(f)].happiness_gain;
+  for (const auto& [fid, row] : added) happiness += row->happiness_gain;
   const double h = 1 + 0.2 * happiness;
 
   static const std::vector<double> knowledge_ignored;
-  for (double fid : added) {
-    const FoodRow& f = cat.food[std::size_t(fid)];
+  for (const auto& [fid, row] : added) {
+    const FoodRow& f = *row;
     if (pb != 0 && food_element_points(f, pb) != 0) w += food_element_points(f, pb) * 9 * h;
     if (sb != 0 && food_element_points(f, sb) != 0) w += food_element_points(f, sb) * 8 * h;
     // The food's first detail decides, whatever the player knows of the food.

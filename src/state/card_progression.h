@@ -2,7 +2,7 @@
 #include <array>
 #include <type_traits>
 
-#include "platform/runtime/random.h"
+#include "platform/runtime/fwd.h"
 #include "state/catalogues.h"
 #include "state/fields_monster.h"
 #include "state/static_tables.h"

@@ -74,8 +74,9 @@ static_assert(std::size(card_back_cols) == CardBackRow::column_count);
 static_assert(std::size(booster_cols) == BoosterPackRow::column_count);
 
 template <typename Row>
-bool valid_row(const std::vector<Row>& rows, double id) {
-  return std::isfinite(id) && id >= 0 && id == std::floor(id) && id < double(rows.size());
+const Row* find_row(const std::vector<Row>& rows, double id) {
+  if (!(std::isfinite(id) && id >= 0 && id == std::floor(id) && id < double(rows.size()))) return nullptr;
+  return &rows[static_cast<std::size_t>(id)];
 }
 
 }  // namespace
@@ -117,12 +118,14 @@ double& WallpaperRow::col(int i) { return write_col(*this, wallpaper_cols, i, "w
 double CardBackRow::col(int i) const { return read_col(*this, card_back_cols, i); }
 double BoosterPackRow::col(int i) const { return read_col(*this, booster_cols, i); }
 
-bool valid_bullet_id(const Catalogues& cat, double id) { return valid_row(cat.bullet, id); }
-bool valid_bullet_effect_id(const Catalogues& cat, double id) { return valid_row(cat.bullet_effect, id); }
-bool valid_food_id(const Catalogues& cat, double id) { return valid_row(cat.food, id); }
-bool valid_monster_id(const Catalogues& cat, double id) { return valid_row(cat.mon, id); }
-bool valid_wallpaper_id(const Catalogues& cat, double id) { return valid_row(cat.wallpaper, id); }
-bool valid_card_back_id(const Catalogues& cat, double id) { return valid_row(cat.card_backs, id); }
-bool valid_booster_pack_id(const Catalogues& cat, double id) { return valid_row(cat.booster_pack, id); }
+const BulletRow* find_bullet(const Catalogues& cat, double id) { return find_row(cat.bullet, id); }
+const BulletEffectRow* find_bullet_effect(const Catalogues& cat, double id) {
+  return find_row(cat.bullet_effect, id);
+}
+const FoodRow* find_food(const Catalogues& cat, double id) { return find_row(cat.food, id); }
+const MonRow* find_monster(const Catalogues& cat, double id) { return find_row(cat.mon, id); }
+const WallpaperRow* find_wallpaper(const Catalogues& cat, double id) { return find_row(cat.wallpaper, id); }
+const CardBackRow* find_card_back(const Catalogues& cat, double id) { return find_row(cat.card_backs, id); }
+const BoosterPackRow* find_booster_pack(const Catalogues& cat, double id) { return find_row(cat.booster_pack, id); }
 
 }  // namespace vpet

@@ -199,13 +199,18 @@ std::array<double, 2> get_food_details(const Catalogues& cat, const std::vector<
 // (which == 0), or second most (any other value). An unknown id answers 0.
 double get_wallpaper_element(const Catalogues& cat, double wallpaper_id, double which);
 
-// Whether an outside value is a whole number naming a row of the catalogue.
-bool valid_bullet_id(const Catalogues& cat, double id);
-bool valid_bullet_effect_id(const Catalogues& cat, double id);
-bool valid_food_id(const Catalogues& cat, double id);
-bool valid_monster_id(const Catalogues& cat, double id);
-bool valid_wallpaper_id(const Catalogues& cat, double id);
-bool valid_card_back_id(const Catalogues& cat, double id);
-bool valid_booster_pack_id(const Catalogues& cat, double id);
+// --- Checked lookups of stored or received ids -------------------------------
+
+// The row an id names, or nullptr when it names none: NaN, the infinities,
+// a fraction, a negative number or a number past the last row. Every id
+// that comes from a save, a packet, a map or another field is read
+// through these.
+const BulletRow* find_bullet(const Catalogues& cat, double id);
+const BulletEffectRow* find_bullet_effect(const Catalogues& cat, double id);
+const FoodRow* find_food(const Catalogues& cat, double id);
+const MonRow* find_monster(const Catalogues& cat, double id);
+const WallpaperRow* find_wallpaper(const Catalogues& cat, double id);
+const CardBackRow* find_card_back(const Catalogues& cat, double id);
+const BoosterPackRow* find_booster_pack(const Catalogues& cat, double id);
 
 }  // namespace vpet

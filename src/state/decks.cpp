@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/log.h"
-#include "state/control.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -48,8 +48,9 @@ struct Tally {
 Tally tally(const Catalogues& cat, const std::array<double, deck_slot_count>& deck, int n) {
   Tally t;
   for (int k = 0; k < n; ++k) {
-    if (!valid_bullet_id(cat, deck[std::size_t(k)])) continue;
-    const BulletRow& b = cat.bullet[std::size_t(deck[std::size_t(k)])];
+    const BulletRow* card = find_bullet(cat, deck[std::size_t(k)]);
+    if (!card) continue;
+    const BulletRow& b = *card;
     const int ti = type_index(b.card_type);
     if (ti >= 0) t.count[std::size_t(ti)] += 1;
     t.energy += b.energy_cost;
@@ -64,7 +65,7 @@ double usable_deck_length(const StaticTables& st, double mon_evo) {
   return std::clamp(st.deck_size[std::size_t(mon_evo)], 0.0, double(deck_slot_count));
 }
 
-double get_deck_count(const Control& c, double d) {
+double get_deck_count(const GameState& c, double d) {
   if (!valid_deck(d)) return 0;
   const auto& deck = c.deck[std::size_t(d)];
   const int n = int(usable_deck_length(c, c.mon_evo));
@@ -74,14 +75,14 @@ double get_deck_count(const Control& c, double d) {
   return filled;
 }
 
-void organize_deck(Control& c, double d) {
+void organize_deck(GameState& c, double d) {
   if (!valid_deck(d)) {
     log_line("Error: organize_deck asked for deck " + rt::num_to_string(d) + "; there are decks 0 to 2");
     return;
   }
   auto& deck = c.deck[std::size_t(d)];
   for (double& slot : deck) {
-    if (slot != -1 && !valid_bullet_id(c, slot)) {
+    if (slot != -1 && !find_bullet(c, slot)) {
       if (slot >= 0 || std::isnan(slot))
         log_line("Error: deck " + rt::num_to_string(d) + " held card id " + rt::num_to_string(slot) +
                  ", which names no card; the slot is emptied");
@@ -106,9 +107,9 @@ void clear_deck(MonsterRecord& mon, double d) {
   mon.deck[std::size_t(d)].fill(-1);
 }
 
-void auto_fill_deck(Control& c, double d) { auto_fill_deck(c, d, CardJudge(c)); }
+void auto_fill_deck(GameState& c, double d) { auto_fill_deck(c, d, CardJudge(c)); }
 
-void auto_fill_deck(Control& c, double d, const CardJudge& asker) {
+void auto_fill_deck(GameState& c, double d, const CardJudge& asker) {
   if (!valid_deck(d)) {
     log_line("Error: auto_fill_deck asked for deck " + rt::num_to_string(d) + "; there are decks 0 to 2");
     return;
@@ -125,7 +126,7 @@ void auto_fill_deck(Control& c, double d, const CardJudge& asker) {
   };
   if (first_empty() < 0) {
     open_dialog_screen(c, dialog_message, c.dialog_screen_map);
-    c.dialog_screen_map.set("message", deck_already_full_text);
+    c.dialog_screen_map.set(dialog_key::message, deck_already_full_text);
     return;
   }
 
@@ -183,7 +184,7 @@ void auto_fill_deck(Control& c, double d, const CardJudge& asker) {
   const Tally t = tally(c, deck, n);
   double element_score = 0;
   for (int k = 0; k < n; ++k)
-    if (valid_bullet_id(c, deck[std::size_t(k)])) element_score += get_card_proficency(c, c, asker, deck[std::size_t(k)]) - 2;
+    if (find_bullet(c, deck[std::size_t(k)])) element_score += get_card_proficency(c, c, asker, deck[std::size_t(k)]) - 2;
 
   double rating = 0;
   for (int i = 0; i < 3; ++i) {
@@ -219,7 +220,7 @@ void auto_fill_deck(Control& c, double d, const CardJudge& asker) {
   report += std::string("\nDeck Rating: ") + word + "\n";
 
   open_dialog_screen(c, dialog_message, c.dialog_screen_map);
-  c.dialog_screen_map.set("message", report);
+  c.dialog_screen_map.set(dialog_key::message, report);
 }
 
 }  // namespace vpet

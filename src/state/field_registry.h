@@ -10,9 +10,9 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
-// How a field of control is kept.
+// How a field of the game state is kept.
 enum class FieldKind {
   number,  // one double
   text,    // std::string
@@ -25,7 +25,7 @@ enum class FieldKind {
   bytes,   // a byte buffer
 };
 
-// Where one field of one control lies; only the member of its kind is set.
+// Where one field of one game state lies; only the member of its kind is set.
 struct FieldView {
   FieldKind kind = FieldKind::number;
   double* number = nullptr;
@@ -42,10 +42,10 @@ struct FieldView {
 // One named field: its name as the game spells it and where to find it.
 struct FieldEntry {
   std::string_view name;
-  FieldView (*view)(Control&);
+  FieldView (*view)(GameState&);
 };
 
-// Every field of control by name (the catalogues and static tables excepted,
+// Every field of the game state by name (the catalogues and static tables excepted,
 // apart from the catalogue row counts), in declaration order by group.
 const std::vector<FieldEntry>& field_table();
 // nullptr for a name that is no field.
@@ -60,7 +60,7 @@ void write_value_json(const rt::Value& v, rt::JsonWriter& out);
 // One JSON object holding each named field under its name, in the order
 // asked. A name that is a catalogue or static table gives that table's rows.
 // An unknown name fails the whole dump: false, with the name in `error`.
-bool dump_fields(const Control& c, const std::vector<std::string>& names, std::string& json_out,
+bool dump_fields(const GameState& c, const std::vector<std::string>& names, std::string& json_out,
                  std::string& error);
 
 }  // namespace vpet

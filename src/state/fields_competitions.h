@@ -1,8 +1,6 @@
 #pragma once
 #include <array>
 
-#include "platform/runtime/ds.h"
-
 namespace vpet {
 
 inline constexpr int daily_battle_count = 10;
@@ -11,8 +9,8 @@ inline constexpr int daily_tournament_count = 6;
 inline constexpr int weekly_tournament_count = 4;
 inline constexpr int tournament_bracket_size = 16;
 
-// The day's and the week's battles and tournaments. The states survive a
-// load only on the same day or week key; positions are regenerated.
+// The saved part of the day's and the week's battles and tournaments. The
+// states survive a load only on the same day or week key.
 struct CompetitionFields {
   std::array<double, daily_battle_count> title_match_daily_state{};    // title_match_state_*
   std::array<double, weekly_battle_count> title_match_weekly_state{};
@@ -21,21 +19,13 @@ struct CompetitionFields {
   std::array<double, daily_tournament_count> tournament_daily_stage{};  // round 0..4 reached
   // [tournament, bracket place]: rounds won by that entrant.
   std::array<std::array<double, tournament_bracket_size>, daily_tournament_count> tournament_daily_resault_data{};
-  std::array<double, daily_tournament_count> tournament_daily_position{};  // the player's place, not saved
 
   std::array<double, weekly_tournament_count> tournament_weekly_state{};
   std::array<double, weekly_tournament_count> tournament_weekly_stage{};
-  std::array<double, weekly_tournament_count> tournament_weekly_position{};
   std::array<std::array<double, tournament_bracket_size>, weekly_tournament_count> tournament_weekly_resault_data{};
 
   double tournament_daily_date = 0;   // day key of the daily content last seen
   double tournament_weekly_date = 0;  // week key of the weekly content last seen
-
-  double selected_tournament = -1;       // shown on the bracket screen
-  double selected_tournament_type = -1;  // its match type
-
-  // Keys built by concatenation: "daily_battle_" + i + "_mon_id", ...
-  rt::Map battles_map;
 };
 
 }  // namespace vpet

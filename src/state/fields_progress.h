@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <string>
 
 #include "state/menu_states.h"
 
@@ -9,10 +8,10 @@ namespace vpet {
 inline constexpr int dialog_type_count = 18;  // dialog types 0..17
 inline constexpr int misc_info_count = 2;
 
-// The battle simulator's progress and the tutorial flags.
+// The player's progress, saved with the player: the battle simulator, the
+// tutorial flags, the one-time flags and the 2048 results.
 struct ProgressFields {
   double batsim_stage = 0;
-  double batsim_step = 0;  // not saved
   double batsim_complete = 0;
 
   // Per menu_state 0..38: 1 = its tutorial pages were seen. Entry 31 also
@@ -23,10 +22,8 @@ struct ProgressFields {
   // One-time flags, misc_info_woke_by_tap and misc_info_rating_offered.
   std::array<double, misc_info_count> misc_info{};
 
-  // The tutorial page on show (not saved).
-  std::string menu_tutorial_string;
-  double menu_tutorial_image_index = 0;
-  double menu_tutorial_steps = 0;
+  double game_2048_daily_goal_complete = 0;  // restored on the same day only
+  double game_2048_highscore = 0;
 };
 
 }  // namespace vpet

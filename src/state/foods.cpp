@@ -101,7 +101,8 @@ int init_food_db(Catalogues& cat) {
 
 std::array<double, 2> get_food_details(const Catalogues& cat, const std::vector<double>& food_unlocks,
                                        double food_id, double slot, double ignore_knowledge) {
-  if (!valid_food_id(cat, food_id) || !(slot == 0 || slot == 1 || slot == 2)) {
+  const FoodRow* row = find_food(cat, food_id);
+  if (!row || !(slot == 0 || slot == 1 || slot == 2)) {
     log_line("Error: get_food_details asked for food " + rt::num_to_string(food_id) + " slot " +
              rt::num_to_string(slot) + " outside the food catalogue");
     return {double(food_detail_none), 0};
@@ -112,7 +113,7 @@ std::array<double, 2> get_food_details(const Catalogues& cat, const std::vector<
     if (!std::isfinite(level)) level = 0;
     if (level <= slot + 1) return {double(food_detail_hidden), 0};
   }
-  const FoodRow& f = cat.food[id];
+  const FoodRow& f = *row;
   Detail list[6];
   int n = 0;
 

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "pet/daily.h"
-#include "state/control.h"
+#include "state/day_keys.h"
 #include "state/enums.h"
+#include "state/game_state.h"
 #include "state/save_record_io.h"
 
 namespace vpet {
@@ -45,7 +45,7 @@ void read_tournaments(SaveReader& r, std::size_t count, const char* state, const
 
 }  // namespace
 
-void write_global_record(IniFile& ini, Control& c) {
+void write_global_record(IniFile& ini, GameState& c) {
   SaveWriter w(ini, c);
   w.number(version, "version_major");
   w.number(version, "version_minor");
@@ -98,7 +98,7 @@ bool is_version_update(double stored_major, double stored_minor, double version_
   return stored_major < version_major || (stored_major == version_major && stored_minor < version_minor);
 }
 
-void read_global_record(const IniFile& ini, Control& c, double now, const std::string& source) {
+void read_global_record(const IniFile& ini, GameState& c, double now, const std::string& source) {
   SaveReader r(ini, c, source);
 
   const double stored_major = r.value(version, "version_major", -1);

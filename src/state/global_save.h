@@ -5,11 +5,11 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // The player-wide record's keys, in the game's write order: [version],
 // [alpha] and [statistics], between the marks of the caller.
-void write_global_record(IniFile& ini, Control& c);
+void write_global_record(IniFile& ini, GameState& c);
 
 // Whether a file written by version `stored_major`.`stored_minor` comes from
 // before this game's version (numbers below 0 mean "unknown", never older).
@@ -20,6 +20,6 @@ bool is_version_update(double stored_major, double stored_minor, double version_
 // blocks: they are read only when the file's day or week key is today's,
 // and never from a file of an older version when the game resets battles on
 // a version update. Does not touch `global_save_inc` or the slot scan.
-void read_global_record(const IniFile& ini, Control& c, double now, const std::string& source);
+void read_global_record(const IniFile& ini, GameState& c, double now, const std::string& source);
 
 }  // namespace vpet

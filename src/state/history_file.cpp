@@ -3,7 +3,7 @@
 #include "platform/ini/ini.h"
 #include "platform/log.h"
 #include "platform/runtime/ds.h"
-#include "state/control.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -16,7 +16,7 @@ void field(std::string& out, double v) {
 
 }  // namespace
 
-std::string encode_mon_string(const Control& c) {
+std::string encode_mon_string(const GameState& c) {
   std::string s;
   field(s, c.version_major);
   field(s, c.version_minor);
@@ -49,7 +49,7 @@ std::string history_key(double generation, double stage) {
   return rt::num_to_string(generation) + "_" + rt::num_to_string(stage);
 }
 
-bool write_history_record(const Control& c, Files& files) {
+bool write_history_record(const GameState& c, Files& files) {
   // Replacing an unreadable history with a single record would lose every
   // earlier one.
   if (files.exists(history_file_name) && !files.read(history_file_name)) {

@@ -5,7 +5,7 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // The monster history: one section per slot ("0".."6"), one record per stage
 // left under the key "<generation>_<stage>". Written only; nothing in play
@@ -20,7 +20,7 @@ inline constexpr const char* history_file_name = "Timeline.ini";
 //   name, mon_class1, mon_class2, mon_nature, mon_age, mon_level;
 // The name is `mon_name_custom` with every "," and ";" turned into ".", so
 // the separators stay unambiguous. Numbers in their shortest exact form.
-std::string encode_mon_string(const Control& c);
+std::string encode_mon_string(const GameState& c);
 
 // "<generation>_<stage>", e.g. "1_0" for a first-generation egg.
 std::string history_key(double generation, double stage);
@@ -30,6 +30,6 @@ std::string history_key(double generation, double stage);
 // keeping every other one. A history file that exists but cannot be read is
 // left alone rather than replaced by this one record. Returns whether the
 // record was written.
-bool write_history_record(const Control& c, Files& files);
+bool write_history_record(const GameState& c, Files& files);
 
 }  // namespace vpet

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/log.h"
-#include "state/control.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/world.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 #include "state/random_picks.h"
 
 namespace vpet {
@@ -24,21 +26,26 @@ bool grantable_kind(double kind) {
 
 bool valid_item_id(const Catalogues& cat, double kind, double id) {
   if (kind == item_type_money) return std::isfinite(id);
-  if (kind == item_type_food) return valid_food_id(cat, id);
-  if (kind == item_type_wallpaper) return valid_wallpaper_id(cat, id);
-  if (kind == item_type_card) return valid_bullet_id(cat, id);
-  if (kind == item_type_card_back) return valid_card_back_id(cat, id);
+  if (kind == item_type_food) return find_food(cat, id) != nullptr;
+  if (kind == item_type_wallpaper) return find_wallpaper(cat, id) != nullptr;
+  if (kind == item_type_card) return find_bullet(cat, id) != nullptr;
+  if (kind == item_type_card_back) return find_card_back(cat, id) != nullptr;
   return false;
 }
 
 // The catalogue rarity of a given food, wallpaper, card or sleeve.
 double catalogue_rarity(const Catalogues& cat, double kind, double id) {
-  const std::size_t i = std::size_t(id);
-  if (kind == item_type_food) return cat.food[i].rarity;
-  if (kind == item_type_wallpaper) return cat.wallpaper[i].rarity;
-  if (kind == item_type_card) return cat.bullet[i].rarity;
-  if (kind == item_type_card_back) return cat.card_backs[i].rarity;
-  return rarity_common;
+  const double* rarity = nullptr;
+  if (kind == item_type_food) {
+    if (const FoodRow* r = find_food(cat, id)) rarity = &r->rarity;
+  } else if (kind == item_type_wallpaper) {
+    if (const WallpaperRow* r = find_wallpaper(cat, id)) rarity = &r->rarity;
+  } else if (kind == item_type_card) {
+    if (const BulletRow* r = find_bullet(cat, id)) rarity = &r->rarity;
+  } else if (kind == item_type_card_back) {
+    if (const CardBackRow* r = find_card_back(cat, id)) rarity = &r->rarity;
+  }
+  return rarity ? *rarity : rarity_common;
 }
 
 double money_rarity(double amount) {
@@ -63,7 +70,7 @@ double money_amount(rt::Random& rng, double rarity) {
 
 bool owned(const std::vector<double>& unlocks, std::size_t i) { return i < unlocks.size() && unlocks[i] >= 1; }
 
-bool every_wallpaper_owned(const Control& c) {
+bool every_wallpaper_owned(const GameState& c) {
   for (std::size_t i = 0; i < c.wallpaper.size(); ++i)
     if (!owned(c.wallpaper_unlocks, i)) return false;
   return true;
@@ -79,7 +86,7 @@ bool fits(const std::vector<double>& v, double id, const char* what) {
 }
 
 // Step 7: record and grant; false when the stock cannot take it.
-bool grant(Control& c, rt::World& w, double kind, double id) {
+bool grant(GameState& c, rt::World& w, double kind, double id) {
   const std::size_t i = std::size_t(id);
   if (kind == item_type_money) {
     c.money += id;
@@ -115,7 +122,7 @@ bool grant(Control& c, rt::World& w, double kind, double id) {
 
 }  // namespace
 
-double give_item(Control& c, rt::World& w, double kind, double id, double rarity, double guaranteed,
+double give_item(GameState& c, rt::World& w, double kind, double id, double rarity, double guaranteed,
                  double rarity_factor) {
   if (std::isnan(kind) || std::isnan(id) || std::isnan(rarity)) {
     log_line("Error: give_item called with kind " + num(kind) + ", id " + num(id) + ", rarity " + num(rarity) +
@@ -162,7 +169,7 @@ double give_item(Control& c, rt::World& w, double kind, double id, double rarity
       return -1;
     }
     // Spawn-only cards are never owned.
-    if (kind == item_type_card && c.bullet[std::size_t(id)].is_unobtainable != 0) {
+    if (kind == item_type_card && find_bullet(c, id)->is_unobtainable != 0) {
       log_line("Error: give_item refuses card " + num(id) + ", which cannot be owned");
       return -1;
     }
@@ -219,19 +226,19 @@ double give_item(Control& c, rt::World& w, double kind, double id, double rarity
   return 1;
 }
 
-void add_received_item(DialogFields& d, double kind, double id, double rarity) {
+void add_received_item(ItemDropFields& d, double kind, double id, double rarity) {
   d.item_drop_type_list.push_back(kind);
   d.item_drop_id_list.push_back(id);
   d.item_drop_rarity_list.push_back(rarity);
 }
 
-void clear_received_items(DialogFields& d) {
+void clear_received_items(ItemDropFields& d) {
   d.item_drop_type_list.clear();
   d.item_drop_id_list.clear();
   d.item_drop_rarity_list.clear();
 }
 
-double received_item_count(const DialogFields& d) {
+double received_item_count(const ItemDropFields& d) {
   return double(std::min({d.item_drop_type_list.size(), d.item_drop_id_list.size(), d.item_drop_rarity_list.size()}));
 }
 

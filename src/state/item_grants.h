@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/runtime/world.h"
-#include "state/fields_dialog.h"
+#include "platform/runtime/fwd.h"
+#include "state/fields_item_drops.h"
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // Steps for which the strip of received items stays after a grant.
 inline constexpr double droped_item_list_duration = 350;
@@ -20,17 +20,17 @@ inline constexpr double droped_item_list_duration = 350;
 // Returns 1 when an item was granted, 0 when the kind roll chose nothing and
 // the call was not guaranteed, -1 when no item could be found (nothing is
 // granted or recorded then).
-double give_item(Control& c, rt::World& w, double kind, double id, double rarity, double guaranteed,
+double give_item(GameState& c, rt::World& w, double kind, double id, double rarity, double guaranteed,
                  double rarity_factor);
 
 // --- The received-items record: three parallel lists, one entry per grant.
 
 // Appends one grant (kind, id or amount, recorded rarity).
-void add_received_item(DialogFields& d, double kind, double id, double rarity);
+void add_received_item(ItemDropFields& d, double kind, double id, double rarity);
 // Empties all three lists together (the strip when its time runs out, the
 // pack reveal at its end, evolution and the daily reward before granting).
-void clear_received_items(DialogFields& d);
+void clear_received_items(ItemDropFields& d);
 // The number of complete entries (the shortest list, should they ever disagree).
-double received_item_count(const DialogFields& d);
+double received_item_count(const ItemDropFields& d);
 
 }  // namespace vpet

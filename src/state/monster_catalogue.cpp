@@ -3,8 +3,12 @@
 #include "art/sheet_ids.h"
 #include "platform/log.h"
 #include "state/catalogues.h"
+#include "state/fields_home.h"
 
 namespace vpet {
+
+// The game state's start value of `mon_sprite` is the egg's sheet.
+static_assert(egg_art_sheet == spr_mon_egg_baby);
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "state/monster_defaults.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/calendar/calendar.h"
-#include "state/control.h"
+#include "platform/runtime/world.h"
+#include "state/game_state.h"
 #include "state/menu_states.h"
-#include "training/minigame.h"
 
 namespace vpet {
 
@@ -21,6 +23,12 @@ void free_surface(rt::World& w, double& handle) {
   handle = -1;
 }
 
+// Instance ids are whole numbers above 0; anything else names no instance.
+void remove_instance(rt::World& w, double id) {
+  if (!(id >= 1 && id <= 9007199254740992.0) || id != std::floor(id)) return;
+  if (rt::Object* o = w.find(static_cast<std::int64_t>(id))) o->remove();
+}
+
 }  // namespace
 
 double make_mon_UID(double now, rt::Random& rng) {
@@ -30,7 +38,7 @@ double make_mon_UID(double now, rt::Random& rng) {
   return hour_of_year * 100000 + second * 1000 + part;
 }
 
-void reset_enviroment(Control& c, rt::World& w) {
+void reset_enviroment(GameState& c, rt::World& w) {
   const double now = w.clock.now();
   MonsterRecord& rec = c;
 
@@ -61,9 +69,17 @@ void reset_enviroment(Control& c, rt::World& w) {
                       &rec.health_graph_list, &rec.eaten_food_list, &rec.food_y_list})
     l->clear();
 
+  // The running training game is known only by its instance, which the
+  // scene's defaults below forget.
+  const double running_game = c.current_minigame;
+
   // 5. Derived, working and scene fields.
   static_cast<MonsterDerivedFields&>(c) = MonsterDerivedFields{};
-  static_cast<MonsterSceneFields&>(c) = MonsterSceneFields{};
+  static_cast<PetSceneFields&>(c) = PetSceneFields{};
+  static_cast<HomeSceneFields&>(c) = HomeSceneFields{};
+  static_cast<ShellSceneFields&>(c) = ShellSceneFields{};
+  c.boIsingame = 0;
+  c.current_minigame = -1;
   if (!c.mon.empty()) c.mon_sprite = c.mon[0].sprite;  // the egg's art, frame 0
   c.screen_has_rotated = 0;
 
@@ -76,7 +92,7 @@ void reset_enviroment(Control& c, rt::World& w) {
   c.redraw_section1_surf = 1;
 
   // 8. The running training game.
-  w.remove_all<minigame>();
+  remove_instance(w, running_game);
 
   // 9. Every card face.
   for (double& s : c.card_surface)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/runtime/world.h"
+#include "platform/runtime/fwd.h"
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // Turns the active monster record into a fresh egg of generation 1: every
 // saved, derived, working and scene field to its default, the dates to now,
@@ -13,7 +13,7 @@ class Control;
 // the title, drops the caches that showed the old monster and removes any
 // running training game. Touches nothing of the player's global record and
 // neither saves nor loads.
-void reset_enviroment(Control& c, rt::World& w);
+void reset_enviroment(GameState& c, rt::World& w);
 
 // hour of the year x 100000 + second x 1000 + a random whole number 0..999.
 double make_mon_UID(double now, rt::Random& rng);

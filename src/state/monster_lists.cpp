@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/log.h"
-#include "state/control.h"
+#include "state/game_state.h"
 #include "state/save_checks.h"
 
 namespace vpet {
@@ -16,9 +16,7 @@ namespace {
 constexpr double poop_kind_dropping = 0;
 constexpr double poop_kind_max = 1;  // 1: a spoiled food
 
-bool is_food(const Control& c, double id) {
-  return id >= 0 && id < c.number_of_food && id == std::floor(id) && std::isfinite(id);
-}
+bool is_food(const GameState& c, double id) { return find_food(c, id) != nullptr; }
 
 void report(const SaveReader& r, std::size_t count, const std::string& what) {
   if (count == 0) return;
@@ -34,7 +32,7 @@ void write_monster_lists(SaveWriter& w) {
     w.list(lists_section, name);
 }
 
-void read_monster_lists(SaveReader& r, Control& c, double now) {
+void read_monster_lists(SaveReader& r, GameState& c, double now) {
   const rt::List poop_pos = r.list_entries(lists_section, "poop_pos_list");
   const rt::List food_id = r.list_entries(lists_section, "food_id_list");
   const rt::List food_pos = r.list_entries(lists_section, "food_pos_list");

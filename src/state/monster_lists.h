@@ -4,7 +4,7 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 inline constexpr const char* lists_section = "lists";
 
@@ -21,6 +21,6 @@ void write_monster_lists(SaveWriter& w);
 // bites), and a dropping without a valid kind is a plain dropping (0).
 // Every kept food gets a drop height of 0. Ids in `eaten_food_list` that
 // name no food are dropped. Each kind of fault is logged once per list.
-void read_monster_lists(SaveReader& r, Control& c, double now);
+void read_monster_lists(SaveReader& r, GameState& c, double now);
 
 }  // namespace vpet

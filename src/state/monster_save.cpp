@@ -6,9 +6,10 @@
 #include <span>
 
 #include "platform/log.h"
-#include "state/control.h"
+#include "platform/runtime/world.h"
 #include "state/decks.h"
 #include "state/enums.h"
+#include "state/game_state.h"
 #include "state/monster_lists.h"
 #include "state/save_record_io.h"
 
@@ -22,10 +23,9 @@ const std::string statistics = "statistics";
 
 constexpr double deck_unlocks_max = deck_count - 1;
 
-bool is_obtainable_card(const Control& c, double id) {
-  if (!(id >= 0 && id < c.number_of_bullets && id == std::floor(id))) return false;
-  const std::size_t i = static_cast<std::size_t>(id);
-  return i < c.bullet.size() && c.bullet[i].is_unobtainable != 1;
+bool is_obtainable_card(const GameState& c, double id) {
+  const BulletRow* card = find_bullet(c, id);
+  return card && card->is_unobtainable != 1;
 }
 
 bool has_gap(std::span<const double> deck) {
@@ -40,7 +40,7 @@ bool has_gap(std::span<const double> deck) {
   return false;
 }
 
-void read_cards(SaveReader& r, Control& c) {
+void read_cards(SaveReader& r, GameState& c) {
   const std::size_t n = std::min(c.card_pool.size(), c.card_pool_xp.size());
   for (std::size_t i = 0; i < n; ++i) {
     const double copies = r.value(beta, save_key("card_pool", i), 0);
@@ -51,7 +51,7 @@ void read_cards(SaveReader& r, Control& c) {
   }
 }
 
-void read_decks(SaveReader& r, Control& c) {
+void read_decks(SaveReader& r, GameState& c) {
   FieldView decks = save_field(c, "deck");
   if (decks.kind != FieldKind::matrix) return;
   const SaveCheck card_back = row_of(c.number_of_card_backs, "a card back");
@@ -77,7 +77,7 @@ void read_decks(SaveReader& r, Control& c) {
 
 }  // namespace
 
-void write_monster_record(IniFile& ini, Control& c) {
+void write_monster_record(IniFile& ini, GameState& c) {
   SaveWriter w(ini, c);
   ini.section_delete(lists_section);
 
@@ -120,7 +120,7 @@ void write_monster_record(IniFile& ini, Control& c) {
   w.all_entries(statistics, "statistics_monster");
 }
 
-void read_monster_record(const IniFile& ini, Control& c, rt::World& w, int slot, const std::string& source) {
+void read_monster_record(const IniFile& ini, GameState& c, rt::World& w, int slot, const std::string& source) {
   SaveReader r(ini, c, source);
   const double now = w.clock.now();
   const SaveCheck species = row_of(c.number_of_monsters, "a monster species");

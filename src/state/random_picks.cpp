@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "platform/log.h"
-#include "pet/derived_stats.h"
-#include "state/control.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/world.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 #include "state/item_grants.h"
 #include "state/save_files.h"
 
@@ -123,7 +124,7 @@ double get_random_card(const Catalogues& cat, const StaticTables& st, rt::Random
   return ids.back();  // not reached: x is below the total
 }
 
-rt::List get_cards_for_evolving(Control& c, rt::World& w, double new_stage) {
+rt::List get_cards_for_evolving(GameState& c, rt::World& w, double new_stage) {
   rt::List cards;
   if (!(new_stage >= 0 && new_stage < evo_species_stages) || new_stage != double(int(new_stage))) {
     log_line("Error: get_cards_for_evolving asked for stage " + rt::num_to_string(new_stage) +
@@ -143,13 +144,14 @@ rt::List get_cards_for_evolving(Control& c, rt::World& w, double new_stage) {
   return cards;
 }
 
-void open_booster_pack(Control& c, rt::World& w, double pack) {
-  if (!valid_booster_pack_id(c, pack)) {
+void open_booster_pack(GameState& c, rt::World& w, double pack) {
+  const BoosterPackRow* found = find_booster_pack(c, pack);
+  if (!found) {
     log_line("Error: open_booster_pack asked for pack " + rt::num_to_string(pack) +
              " outside the booster pack catalogue; nothing opened, nothing charged");
     return;
   }
-  const BoosterPackRow& row = c.booster_pack[std::size_t(pack)];
+  const BoosterPackRow& row = *found;
   const double n = row.cards_to_give;
   double first_rarity = row.special_card_level;
   if (w.rng.irandom(9) == 0) first_rarity = std::min(first_rarity + 1, 4.0);
@@ -177,14 +179,8 @@ void open_booster_pack(Control& c, rt::World& w, double pack) {
 
   rt::Map& m_req = c.dialog_screen_map;
   open_dialog_screen(c, dialog_pack_opening, m_req);
-  m_req.set("item_id", pack);
-  m_req.set("card_count", double(cards.size()));
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    const std::string k = std::to_string(i);
-    m_req.set("card_flip" + k, 0);
-    m_req.set("card_animation_counter" + k, 0);
-    m_req.set("booster_pack_result" + k, cards[i]);
-  }
+  m_req.set(dialog_key::item_id, pack);
+  put_pack_cards(m_req, cards);
 }
 
 }  // namespace vpet

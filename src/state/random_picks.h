@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/runtime/ds.h"
-#include "platform/runtime/random.h"
-#include "platform/runtime/world.h"
+#include "platform/runtime/fwd.h"
 #include "state/card_progression.h"
 #include "state/catalogues.h"
-#include "state/fields_monster_derived.h"
+#include "state/fields_pet.h"
 #include "state/static_tables.h"
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // 1 + 0.002 x the monster's drop-rate medal effect: the medal factor on
 // every threshold of the drop rolls.
@@ -43,11 +41,11 @@ double get_random_card(const Catalogues& cat, const StaticTables& st, rt::Random
 
 // Draws the cards that an evolution into `new_stage` (0..6) brings, for the
 // active monster, grants each one and answers them in their shuffled order.
-rt::List get_cards_for_evolving(Control& c, rt::World& w, double new_stage);
+rt::List get_cards_for_evolving(GameState& c, rt::World& w, double new_stage);
 
 // Opens a bought booster pack: draws its cards, grants them, takes the price
 // (the caller has checked that `money` covers it), saves and opens the
 // pack-opening reveal.
-void open_booster_pack(Control& c, rt::World& w, double pack);
+void open_booster_pack(GameState& c, rt::World& w, double pack);
 
 }  // namespace vpet

@@ -5,7 +5,8 @@
 
 #include "pet/derived_stats.h"
 #include "platform/log.h"
-#include "state/control.h"
+#include "platform/runtime/world.h"
+#include "state/game_state.h"
 #include "state/global_save.h"
 #include "state/monster_defaults.h"
 #include "state/monster_save.h"
@@ -21,7 +22,7 @@ const std::string& target_twin(const TwinNames& names, double alt) { return alt 
 
 }  // namespace
 
-void save_golbal_file(Control& c, rt::World& w) {
+void save_golbal_file(GameState& c, rt::World& w) {
   const TwinNames names = global_twins();
   const std::string& name = target_twin(names, c.global_save_file_alt);
   IniFile ini;
@@ -35,7 +36,7 @@ void save_golbal_file(Control& c, rt::World& w) {
   c.global_save_inc += 1;
 }
 
-double save_monster_file(Control& c, rt::World& w, double slot) {
+double save_monster_file(GameState& c, rt::World& w, double slot) {
   if (!valid_slot(slot)) {
     log_line("Error: save_monster_file asked for slot " + rt::num_to_string(slot) +
              "; there are slots 0 to 6, nothing is written");
@@ -59,12 +60,12 @@ double save_monster_file(Control& c, rt::World& w, double slot) {
   return written ? 1 : 0;
 }
 
-void apply_new_game_food_stock(Control& c) {
+void apply_new_game_food_stock(GameState& c) {
   const double stock[] = {20, 5, 5};
   for (std::size_t i = 0; i < 3 && i < c.food_amount.size(); ++i) c.food_amount[i] = stock[i];
 }
 
-void load_global_file(Control& c, rt::World& w) {
+void load_global_file(GameState& c, rt::World& w) {
   const ChosenTwin chosen = choose_twin(w.files, global_twins());
   if (!chosen.file.exists) {
     apply_new_game_food_stock(c);
@@ -80,7 +81,7 @@ void load_global_file(Control& c, rt::World& w) {
   report_slot_scan(c, scan);
 }
 
-double load_monster_file(Control& c, rt::World& w, double slot) {
+double load_monster_file(GameState& c, rt::World& w, double slot) {
   if (!valid_slot(slot)) slot = c.last_mon_file_id;
   if (!valid_slot(slot)) {
     log_line("Error: last_mon_file_id " + rt::num_to_string(slot) + " is not a monster slot; loading slot 0.");

@@ -6,7 +6,7 @@
 
 #include "platform/ini/ini_text.h"
 #include "platform/log.h"
-#include "state/control.h"
+#include "state/game_state.h"
 
 namespace vpet {
 
@@ -55,7 +55,7 @@ std::string save_key(std::string_view name, std::size_t row, std::size_t col) {
   return k;
 }
 
-FieldView save_field(Control& c, std::string_view name) {
+FieldView save_field(GameState& c, std::string_view name) {
   if (const FieldEntry* e = field_by_name(name)) return e->view(c);
   log_line("Error: save field " + std::string(name) + " is no field of control");
   FieldView none;

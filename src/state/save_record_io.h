@@ -10,7 +10,7 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // Keys of the save files, formed from the field names: "money",
 // "food_amount[12]", "deck[2,15]"; a list entry is keyed like an array entry.
@@ -21,13 +21,13 @@ std::string save_key(std::string_view name, std::size_t row, std::size_t col);
 // The field of `c` that a save key names, found through the field registry,
 // so a key and the member it stores cannot drift apart. A name the registry
 // does not know logs one line and gives a view of nothing.
-FieldView save_field(Control& c, std::string_view name);
+FieldView save_field(GameState& c, std::string_view name);
 
-// Writes fields of control into an INI text by their names. A name of the
+// Writes fields of the game state into an INI text by their names. A name of the
 // wrong kind, or an index past its array, logs one line and writes nothing.
 class SaveWriter {
  public:
-  SaveWriter(IniFile& ini, Control& c) : ini_(ini), c_(c) {}
+  SaveWriter(IniFile& ini, GameState& c) : ini_(ini), c_(c) {}
 
   void number(const std::string& section, std::string_view name);
   void text(const std::string& section, std::string_view name);
@@ -43,15 +43,15 @@ class SaveWriter {
 
  private:
   IniFile& ini_;
-  Control& c_;
+  GameState& c_;
 };
 
-// Reads fields of control from an INI text by their names. A missing key
+// Reads fields of the game state from an INI text by their names. A missing key
 // gives the default; a value the check refuses gives the default with one
 // log line. Names of the wrong kind log one line and change nothing.
 class SaveReader {
  public:
-  SaveReader(const IniFile& ini, Control& c, std::string source) : ini_(ini), c_(c), source_(std::move(source)) {}
+  SaveReader(const IniFile& ini, GameState& c, std::string source) : ini_(ini), c_(c), source_(std::move(source)) {}
 
   double value(const std::string& section, const std::string& key, double def,
                const SaveCheck& check = any_value()) const;
@@ -82,7 +82,7 @@ class SaveReader {
 
  private:
   const IniFile& ini_;
-  Control& c_;
+  GameState& c_;
   std::string source_;
   mutable std::size_t missing_ = 0;
 };

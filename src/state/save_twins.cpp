@@ -6,7 +6,7 @@
 
 #include "platform/log.h"
 #include "platform/runtime/ds.h"
-#include "state/control.h"
+#include "state/game_state.h"
 #include "state/save_checks.h"
 
 namespace vpet {
@@ -103,7 +103,7 @@ bool write_twin(Files& files, const std::string& name, const IniFile& ini) {
   return false;
 }
 
-void raise_save_inc(Control& c, double save_inc_read) {
+void raise_save_inc(GameState& c, double save_inc_read) {
   if (save_inc_read < 0) return;
   if (!(c.global_save_inc > save_inc_read)) c.global_save_inc = save_inc_read + 1;
 }

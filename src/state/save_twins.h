@@ -6,7 +6,7 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // The two files of one record, written in turn.
 struct TwinNames {
@@ -70,7 +70,7 @@ bool write_twin(Files& files, const std::string& name, const IniFile& ini);
 // A counter read at a load: the saves from now on carry a larger one, so the
 // newest file always ranks first even when the last run's final save was not
 // the global file's.
-void raise_save_inc(Control& c, double save_inc_read);
+void raise_save_inc(GameState& c, double save_inc_read);
 
 // The other twin for the next save: 0 <-> 1 (anything but 1 counts as 0).
 double flipped(double alt);

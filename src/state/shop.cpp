@@ -79,12 +79,13 @@ int init_booster_pack_db(Catalogues& cat) {
 }
 
 double get_wallpaper_element(const Catalogues& cat, double wallpaper_id, double which) {
-  if (!valid_wallpaper_id(cat, wallpaper_id)) {
+  const WallpaperRow* row = find_wallpaper(cat, wallpaper_id);
+  if (!row) {
     log_line("Error: get_wallpaper_element asked for environment " + rt::num_to_string(wallpaper_id) +
              " outside the catalogue");
     return element_normal;
   }
-  const WallpaperRow& w = cat.wallpaper[std::size_t(wallpaper_id)];
+  const WallpaperRow& w = *row;
   // A later column replaces the kept one only when strictly larger.
   auto strongest = [&w](int skip) {
     int best = -1;

@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "platform/log.h"
-#include "state/control.h"
 #include "state/dialog_requests.h"
+#include "state/game_state.h"
 #include "state/save_checks.h"
 #include "state/save_twins.h"
 
@@ -13,7 +13,7 @@ namespace vpet {
 
 namespace {
 
-double stored_species(const Control& c, const TwinFile& f) {
+double stored_species(const GameState& c, const TwinFile& f) {
   const double none = -1;
   if (!f.ini.key_exists("alpha", "mon_stat_id")) return none;
   const double v = f.ini.read_real("alpha", "mon_stat_id", none);
@@ -22,7 +22,7 @@ double stored_species(const Control& c, const TwinFile& f) {
 
 }  // namespace
 
-SlotScanResult scan_monster_slots(Control& c, const Files& files) {
+SlotScanResult scan_monster_slots(GameState& c, const Files& files) {
   SlotScanResult out;
   for (int i = 0; i < monster_slot_count; ++i) {
     const ChosenTwin chosen = choose_twin(files, monster_twins(i));
@@ -62,14 +62,14 @@ std::string missing_files_message(int count) {
   return "ERROR\n" + std::to_string(count) + " monster save files are missing.";
 }
 
-void report_slot_scan(Control& c, const SlotScanResult& r) {
+void report_slot_scan(GameState& c, const SlotScanResult& r) {
   if (r.found > 0) {
     open_dialog_screen(c, dialog_message, c.dialog_screen_map);
-    c.dialog_screen_map.set("message", unexpected_files_message(r.found));
+    c.dialog_screen_map.set(dialog_key::message, unexpected_files_message(r.found));
   }
   if (r.missing > 0) {
     open_dialog_screen(c, dialog_message, c.dialog_screen_map);
-    c.dialog_screen_map.set("message", missing_files_message(r.missing));
+    c.dialog_screen_map.set(dialog_key::message, missing_files_message(r.missing));
   }
 }
 

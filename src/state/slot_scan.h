@@ -5,7 +5,7 @@
 
 namespace vpet {
 
-class Control;
+struct GameState;
 
 // What the scan of the seven slots found.
 struct SlotScanResult {
@@ -21,7 +21,7 @@ struct SlotScanResult {
 // other than 0 recorded as an egg, with neither of its files on disk, is
 // emptied, and `last_mon_file_id` moves to 0 when it pointed there. Every
 // other slot stays as recorded.
-SlotScanResult scan_monster_slots(Control& c, const Files& files);
+SlotScanResult scan_monster_slots(GameState& c, const Files& files);
 
 // The messages of the scan, exactly as the player reads them.
 std::string unexpected_files_message(int count);
@@ -29,6 +29,6 @@ std::string missing_files_message(int count);
 
 // Opens the message dialog for what the scan found; a second message
 // replaces the first, so when both happen only the missing files are told.
-void report_slot_scan(Control& c, const SlotScanResult& r);
+void report_slot_scan(GameState& c, const SlotScanResult& r);
 
 }  // namespace vpet

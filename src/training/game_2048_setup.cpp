@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/log.h"
+#include "platform/runtime/ds.h"
+#include "platform/runtime/random.h"
 
 namespace vpet {
 

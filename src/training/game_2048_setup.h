@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/runtime/ds.h"
-#include "platform/runtime/random.h"
+#include "platform/runtime/fwd.h"
 
 namespace vpet {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace vpet {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 SheetInfo small_sheet(const std::string& name, int frames = 2) { return sheet_info_full(name, frames, 4, 3, 2, 3); }
 
 TEST(ArtCatalogue, UnknownSheetHasNoInfoAndGivesOneTransparentPixelLoggedOnce) {
-  test::LogCapture log;
+  LogCapture log;
   ArtCatalogue art;
   EXPECT_EQ(art.sheet_info(7), nullptr);
   const Image& a = art.sheet_frame(7, 0);
@@ -19,7 +19,7 @@ TEST(ArtCatalogue, UnknownSheetHasNoInfoAndGivesOneTransparentPixelLoggedOnce) {
   EXPECT_EQ(a.h, 1);
   EXPECT_EQ(a.at(0, 0), 0u);
   EXPECT_EQ(&a, &b);
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST(ArtCatalogue, PaintsAFrameOnFirstRequestOnlyAndKeepsIt) {
@@ -44,7 +44,7 @@ TEST(ArtCatalogue, PaintsAFrameOnFirstRequestOnlyAndKeepsIt) {
 }
 
 TEST(ArtCatalogue, FrameOutsideTheSheetGivesATransparentPixel) {
-  test::LogCapture log;
+  LogCapture log;
   ArtCatalogue art;
   int calls = 0;
   art.add_sheet(5, small_sheet("test", 2), [&](Image&, int) { ++calls; });
@@ -72,17 +72,17 @@ TEST(ArtCatalogue, RefusesBadRegistrationsWithALogLine) {
       {"no height", 9, sheet_info_full("thin", 1, 4, 0, 0, 0)},
   };
   for (const auto& c : cases) {
-    test::LogCapture log;
+    LogCapture log;
     ArtCatalogue art;
     art.add_sheet(c.id, c.info, [](Image&, int) {});
     EXPECT_EQ(art.sheet_info(c.id), nullptr) << c.what;
     EXPECT_EQ(art.sheet_count(), 0) << c.what;
-    EXPECT_EQ(log.lines.size(), 1u) << c.what;
+    EXPECT_EQ(log.lines().size(), 1u) << c.what;
   }
 }
 
 TEST(ArtCatalogue, KeepsTheFirstSheetWhenAnIdIsTakenTwice) {
-  test::LogCapture log;
+  LogCapture log;
   ArtCatalogue art;
   art.add_sheet(5, small_sheet("first"), [](Image& img, int) { img.set(0, 0, 1u << 24); });
   art.add_sheet(5, small_sheet("second"), [](Image& img, int) { img.set(0, 0, 2u << 24); });
@@ -93,7 +93,7 @@ TEST(ArtCatalogue, KeepsTheFirstSheetWhenAnIdIsTakenTwice) {
 }
 
 TEST(ArtCatalogue, ClampsABoundingBoxIntoTheFrame) {
-  test::LogCapture log;
+  LogCapture log;
   ArtCatalogue art;
   SheetInfo info = small_sheet("box");
   info.bbox_left = -2;
@@ -107,11 +107,11 @@ TEST(ArtCatalogue, ClampsABoundingBoxIntoTheFrame) {
   EXPECT_EQ(got->bbox_top, 1);
   EXPECT_EQ(got->bbox_right, 3);
   EXPECT_EQ(got->bbox_bottom, 2);
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST(ArtCatalogue, APainterThatResizesItsFrameLeavesItBlankAtTheSheetSize) {
-  test::LogCapture log;
+  LogCapture log;
   ArtCatalogue art;
   art.add_sheet(5, small_sheet("greedy"), [](Image& img, int) { img = Image(64, 64, 0xffffffffu); });
   const Image& img = art.sheet_frame(5, 0);
@@ -133,7 +133,7 @@ TEST(ArtCatalogue, CountsOnePastTheHighestIdAndListsIdsInOrder) {
 }
 
 TEST(ArtCatalogue, RemembersFramesDeclaredBlank) {
-  test::LogCapture log;
+  LogCapture log;
   ArtCatalogue art;
   art.add_sheet(5, small_sheet("holes", 3), nullptr);
   art.declare_blank_frames(5, {2});

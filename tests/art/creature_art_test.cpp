@@ -10,6 +10,7 @@
 #include "art/monster_plan.h"
 #include "art/paint.h"
 #include "art/sheet_ids.h"
+#include "support/case_names.h"
 
 namespace vpet {
 namespace {
@@ -91,7 +92,8 @@ TEST_P(StageSheets, TheFivePosesOfASpeciesAreAllDifferent) {
       for (int b = a + 1; b < 5; ++b) EXPECT_NE(pose(id, a).px, pose(id, b).px) << "species " << id << " poses " << a << ", " << b;
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageSheets, ::testing::Range(2, 7));
+INSTANTIATE_TEST_SUITE_P(Stages, StageSheets, ::testing::Range(2, 7),
+    [](const auto& info) { return "stage" + std::to_string(info.param); });
 
 TEST(CreatureArt, ASpeciesPaintsTheSameWhateverWasPaintedBefore) {
   // Two catalogues that paint the sheet's frames in opposite orders.

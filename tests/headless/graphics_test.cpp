@@ -12,6 +12,7 @@
 
 #include "platform/headless/recording_canvas.h"
 #include "platform/sdl/fonts.h"
+#include "support/case_names.h"
 #include "support/fake_sheets.h"
 #include "support/log_capture.h"
 
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphicsFrames,
                          ::testing::Values(FrameCase{0, 0}, FrameCase{3, 3}, FrameCase{3.99, 3}, FrameCase{4, 0},
                                            FrameCase{5.9, 1}, FrameCase{-1, 3}, FrameCase{-0.5, 3}, FrameCase{-4, 0},
                                            FrameCase{-5, 3}, FrameCase{1e9 + 2, 2}, FrameCase{nan, 0},
-                                           FrameCase{inf, 0}, FrameCase{-inf, 0}));
+                                           FrameCase{inf, 0}, FrameCase{-inf, 0}),
+    [](const auto& info) { return "frame" + vpet::test::case_number(info.param.frame); });
 
 TEST(Graphics, SpriteCarriesItsTransformAndUsesTheOrigin) {
   GraphicsRig r;

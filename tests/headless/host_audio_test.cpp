@@ -4,6 +4,7 @@
 
 #include "platform/headless/fixed_host.h"
 #include "platform/headless/recording_audio.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace vpet {
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixedHostUrls,
                                            UrlCase{"file:///etc/passwd", false}, UrlCase{"https://", false},
                                            UrlCase{"https:///etc", false}, UrlCase{"https://a b", false},
                                            UrlCase{"https://a\nb", false}, UrlCase{" https://a", false},
-                                           UrlCase{"javascript:alert(1)", false}, UrlCase{"", false}));
+                                           UrlCase{"javascript:alert(1)", false}, UrlCase{"", false}),
+    [](const auto& info) { return vpet::test::indexed_case_name(info.index, info.param.url); });
 
 TEST(FixedHost, RecordsWindowSizesAndReportsItsDisplay) {
   FixedHost h(Display{1024, 576, 0});

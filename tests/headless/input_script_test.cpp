@@ -1,4 +1,5 @@
 #include "platform/headless/input_script.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyNames,
                                            KeyCase{"enter", "enter"}, KeyCase{"escape", "escape"}, KeyCase{"f1", "f1"},
                                            KeyCase{"f10", "f10"}, KeyCase{"f0", nullptr}, KeyCase{"f01", nullptr},
                                            KeyCase{"Enter", "enter"}, KeyCase{"F5", "f5"}, KeyCase{"", nullptr},
-                                           KeyCase{" ", nullptr}, KeyCase{"\x7f", nullptr}, KeyCase{"ab", nullptr}));
+                                           KeyCase{" ", nullptr}, KeyCase{"\x7f", nullptr}, KeyCase{"ab", nullptr}),
+    [](const auto& info) { return vpet::test::indexed_case_name(info.index, info.param.name); });
 
 TEST(InputScript, LoadedScriptPlaysOnItsSteps) {
   InputScript s = parse_input_script("2 press 5 6\n1 key enter\n2 release 5 6\n");

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/graphics.h"
 #include "platform/sdl/fonts.h"
+#include "support/case_names.h"
 
 namespace vpet {
 namespace {
@@ -59,6 +60,12 @@ struct AlignCase {
 
 class LayoutText : public ::testing::TestWithParam<AlignCase> {};
 
+std::string align_name(HAlign h, VAlign v) {
+  const char* across = h == HAlign::left ? "left" : h == HAlign::center ? "center" : "right";
+  const char* down = v == VAlign::top ? "top" : v == VAlign::middle ? "middle" : "bottom";
+  return std::string(across) + "_" + down;
+}
+
 TEST_P(LayoutText, LinesAlignByTheirOwnWidthAndTheBlockByItsHeight) {
   TenPerChar m;
   TextCmd c;
@@ -78,7 +85,8 @@ TEST_P(LayoutText, LinesAlignByTheirOwnWidthAndTheBlockByItsHeight) {
 INSTANTIATE_TEST_SUITE_P(Cases, LayoutText,
                          ::testing::Values(AlignCase{HAlign::left, VAlign::top, 0, 0, 0, 20},
                                            AlignCase{HAlign::center, VAlign::middle, -20, -20, -10, 0},
-                                           AlignCase{HAlign::right, VAlign::bottom, -40, -40, -20, -20}));
+                                           AlignCase{HAlign::right, VAlign::bottom, -40, -40, -20, -20}),
+    [](const auto& info) { return align_name(info.param.h, info.param.v); });
 
 TEST(LayoutText, LineSeparationAndWrapWidthApply) {
   TenPerChar m;

@@ -13,6 +13,7 @@
 #include "ini_test_support.h"
 #include "platform/ini/ini.h"
 #include "platform/ini/ini_text.h"
+#include "support/case_names.h"
 
 namespace vpet {
 namespace {
@@ -49,11 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"largest", DBL_MAX}, RealCase{"smallest normal", DBL_MIN}, RealCase{"huge whole", 1e300},
                       RealCase{"negative whole", -1234567.0}, RealCase{"just below 1e16", 9999999999999998.0},
                       RealCase{"1e16", 1e16}, RealCase{"one third", 1.0 / 3.0}, RealCase{"1e21", 1e21}),
-    [](const auto& info) {
-      std::string n;
-      for (const char* p = info.param.label; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-      return n;
-    });
+    [](const auto& info) { return vpet::test::case_name(info.param.label); });
 
 TEST(IniNumbers, WholeNumbersAreWrittenAsPlainDigits) {
   const struct {

@@ -8,6 +8,7 @@
 
 #include "ini_test_support.h"
 #include "platform/ini/ini.h"
+#include "support/case_names.h"
 
 namespace vpet {
 namespace {
@@ -58,11 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"only nul", std::string(1, '\0')}, TextCase{"edge spaces", "  spaced  "},
         TextCase{"comment lookalike", "; not a comment"}, TextCase{"hash", "# neither"},
         TextCase{"high bytes", "\x80\xff\xfe"}, TextCase{"ip", "192.168.1.20"}),
-    [](const auto& info) {
-      std::string n;
-      for (const char* p = info.param.label; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-      return n;
-    });
+    [](const auto& info) { return vpet::test::case_name(info.param.label); });
 
 TEST(IniTexts, AnUnquotedValueReadsAsItStandsTrimmed) {
   const IniFile ini = IniFile::parse("[alpha]\ndirect_ip =  192.168.0.4  \nname=a \"b\" c\nempty=\n");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "art/sound_bank.h"
-#include "pet/pet_game.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {
@@ -28,7 +28,7 @@ class Animation : public ::testing::Test {
     c().poop_pos_list.clear();
     g.rig.audio().clear();
   }
-  Control& c() { return g.c(); }
+  control& c() { return g.c(); }
   void step() { monster_animation_state_machine(c(), g.w()); }
   void start(double state) {
     c().mon_animation_state = state;
@@ -44,7 +44,7 @@ class Animation : public ::testing::Test {
     return -1;
   }
 
-  PetGame g;
+  StartedGame g{GameSetup::in_memory()};
 };
 
 TEST_F(Animation, EatCycleBitesOnExactlyOneStepWhileTheSoundPlaysOnTwo) {

@@ -72,7 +72,7 @@ class WakingAndRecovery : public ::testing::TestWithParam<WakeCase> {};
 TEST_P(WakingAndRecovery, OneIterationChangesTheStateByItsRule) {
   const WakeCase& k = GetParam();
   TimeGame g;
-  Control& c = g.c();
+  control& c = g.c();
   c.mon_state = k.state;
   c.mon_stat_energy = k.energy * c.mon_max_energy;
   c.mon_stat_hunger = k.hunger * c.mon_max_hunger;
@@ -118,7 +118,7 @@ class FallingAsleep : public ::testing::TestWithParam<SleepCase> {};
 TEST_P(FallingAsleep, AnAwakeMonsterDozesOffByTiredness) {
   const SleepCase& k = GetParam();
   TimeGame g;
-  Control& c = g.c();
+  control& c = g.c();
   if (k.egg) c.mon_stat_id = 0, c.mon_evo = 0;
   c.boIsingame = k.in_game;
   c.mon_stat_hunger = k.hunger * c.mon_max_hunger;
@@ -166,7 +166,7 @@ TEST(SimulateTime, RegenerationAndHungerPerIteration) {
   };
   for (const Case& k : cases) {
     TimeGame g;
-    Control& c = g.c();
+    control& c = g.c();
     c.mon_state = k.state;
     c.mon_stat_hunger = 500;
     c.mon_stat_health = k.health;
@@ -185,7 +185,7 @@ TEST(SimulateTime, RegenerationAndHungerPerIteration) {
 
 TEST(SimulateTime, StarvingAwakeMonsterLosesHealthAndVitalsStayInRange) {
   TimeGame g;
-  Control& c = g.c();
+  control& c = g.c();
   c.mon_stat_hunger = 0.05;
   c.mon_stat_health = 0.01;
   c.mon_stat_energy = 1000;
@@ -200,7 +200,7 @@ TEST(SimulateTime, StarvingAwakeMonsterLosesHealthAndVitalsStayInRange) {
 
 TEST(SimulateTime, HappinessStaysWithinZeroAndOneOverAMonthOnADirtyFloor) {
   TimeGame g;
-  Control& c = g.c();
+  control& c = g.c();
   g.put_droppings(10, 0);
   g.put_droppings(10, 1);
   c.mon_stat_happiness = 0.5;
@@ -218,7 +218,7 @@ TEST(SimulateTime, HappinessDriftsUpWhenWellAndDownWhenHurtOrDirty) {
   for (const Case& k : {Case{mon_state_awake, 0, 0.5005}, Case{mon_state_hurt, 0, 0.4997},
                         Case{mon_state_awake, 4, 0.5 + 0.0005 - 0.00015 * 4 * 0.5}}) {
     TimeGame g;
-    Control& c = g.c();
+    control& c = g.c();
     c.mon_state = k.state;
     if (k.state == mon_state_hurt) c.mon_stat_health = 100;  // stays hurt
     g.put_droppings(int(k.droppings));
@@ -250,7 +250,7 @@ class FloorFood : public ::testing::Test {
     c().mon_pos = 0.5;
     c().mon_stat_hunger = 400;
   }
-  Control& c() { return g.c(); }
+  control& c() { return g.c(); }
   TimeGame g;
 };
 
@@ -417,7 +417,7 @@ TEST(SimulateTime, DroppingsByAChanceOfTheInverseSpeed) {
                         Case{"not_on_ten", mon_state_awake, 0.5, 10, -1, false},
                         Case{"not_nearly_starving", mon_state_awake, 0.05, 0, -1, false}}) {
     TimeGame g;
-    Control& c = g.c();
+    control& c = g.c();
     c.mon_state = k.state;
     c.mon_stat_hunger = k.hunger_share * c.mon_max_hunger;
     if (k.state == mon_state_hurt) c.mon_stat_health = 100;
@@ -439,7 +439,7 @@ TEST(SimulateTime, DroppingsByAChanceOfTheInverseSpeed) {
 
 TEST(SimulateTime, AMonsterThatWokeIsPlacedAtRandomAfterACatchUp) {
   TimeGame g;
-  Control& c = g.c();
+  control& c = g.c();
   c.mon_pos = 0.5;
   c.mon_target_pos = 0.5;
   c.mon_direction = 1;
@@ -455,7 +455,7 @@ TEST(SimulateTime, AMonsterThatWokeIsPlacedAtRandomAfterACatchUp) {
 TEST(SimulateTime, AMonsterAsleepThroughoutOrAnEggStaysWhereItIs) {
   for (bool egg : {false, true}) {
     TimeGame g;
-    Control& c = g.c();
+    control& c = g.c();
     if (egg) c.mon_stat_id = 0, c.mon_evo = 0;
     else c.mon_state = mon_state_asleep;
     c.mon_stat_energy = 100;
@@ -472,7 +472,7 @@ TEST(SimulateTime, AMonsterAsleepThroughoutOrAnEggStaysWhereItIs) {
 // A baby ready to evolve by the natural rule; at a hundredth of the speed the
 // chance of 500 always passes.
 void ready_baby(TimeGame& g) {
-  Control& c = g.c();
+  control& c = g.c();
   c.mon_date_hatch = date_inc_hour(g.now(), -100);
   c.mon_stat_xp = 10000;
   c.mon_stat_id = 1;

@@ -29,7 +29,7 @@ TEST(ClockWarnings, EachNewSetBackTakesItsFineOnce) {
   };
   for (const Case& k : cases) {
     TimeGame g;
-    Control& c = g.c();
+    control& c = g.c();
     c.money = 1000;
     c.negative_time_warnings = k.game_wide_before;
     c.mon_negative_time_warnings = k.game_wide_before;
@@ -45,7 +45,7 @@ TEST(ClockWarnings, EachNewSetBackTakesItsFineOnce) {
 
 TEST(ClockWarnings, AMonsterMeetingASetBackAnotherReportedShowsAnEmptyMessage) {
   TimeGame g;
-  Control& c = g.c();
+  control& c = g.c();
   c.money = 1000;
   c.negative_time_warnings = 2;     // two set-backs punished already
   c.mon_negative_time_warnings = 0;  // this monster was away for both

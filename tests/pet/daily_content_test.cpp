@@ -9,57 +9,52 @@
 #include "pet/time_fixture.h"
 #include "pet/world_map.h"
 #include "platform/calendar/calendar.h"
+#include "state/battles_map.h"
+#include "state/day_keys.h"
 
 namespace vpet {
 namespace {
 
-double key(const Control& c, std::string_view family, int i, std::string_view field) {
-  const std::string k = battles_map_key(family, i, field);
-  EXPECT_TRUE(c.battles_map.has(k)) << k;
-  return c.battles_map.num(k, -999);
+double key(const control& c, const BattlesKey& k) {
+  EXPECT_NE(find_entry(c.battles_map, k), nullptr) << k.text();
+  return read_entry(c.battles_map, k, -999);
 }
 
-double entrant(const Control& c, std::string_view family, int t, int j, std::string_view field) {
-  const std::string k = battles_map_entrant_key(family, t, j, field);
-  EXPECT_TRUE(c.battles_map.has(k)) << k;
-  return c.battles_map.num(k, -999);
-}
-
-double stage_of(const Control& c, double species) { return c.mon[std::size_t(species)].evo_stage; }
-double food_rarity(const Control& c, double id) { return id < 0 ? -1 : c.food[std::size_t(id)].rarity; }
-double card_rarity(const Control& c, double id) { return id < 0 ? -1 : c.bullet[std::size_t(id)].rarity; }
+double stage_of(const control& c, double species) { return c.mon[std::size_t(species)].evo_stage; }
+double food_rarity(const control& c, double id) { return id < 0 ? -1 : c.food[std::size_t(id)].rarity; }
+double card_rarity(const control& c, double id) { return id < 0 ? -1 : c.bullet[std::size_t(id)].rarity; }
 
 bool whole(double v) { return v == std::floor(v); }
 
 // A species fit for an opponent of `stage` and `gen`; 0 stands for none.
-void expect_species(const Control& c, double species, double gen, const std::string& where) {
+void expect_species(const control& c, double species, double gen, const std::string& where) {
   ASSERT_TRUE(species >= 0 && species < double(c.mon.size()) && whole(species)) << where;
   if (species == 0) return;
   EXPECT_LT(c.mon[std::size_t(species)].min_gen, gen) << where;
 }
 
-void check_daily_battles(const Control& c) {
-  const double n = c.battles_map.num(daily_battles_amount_key, -1);
+void check_daily_battles(const control& c) {
+  const double n = read_entry(c.battles_map, count_key(EntryCount::daily_battles), -1);
   ASSERT_TRUE(n >= 7 && n <= 10 && whole(n)) << n;
   for (int i = 0; i < n; ++i) {
     const std::string where = "daily battle " + std::to_string(i);
-    const double species = key(c, daily_battle_family, i, "mon_id");
-    const double gen = key(c, daily_battle_family, i, "gen");
+    const double species = key(c, title_match_key(Period::daily, i, TitleMatchField::mon_id));
+    const double gen = key(c, title_match_key(Period::daily, i, TitleMatchField::gen));
     EXPECT_EQ(gen, 1) << where;
     expect_species(c, species, gen, where);
     ASSERT_NE(species, 0) << where << ": every stage has a first-generation species";
     const double stage = stage_of(c, species);
     EXPECT_TRUE(stage >= 3 && stage <= 6) << where;
     if (i == n - 1) { EXPECT_EQ(stage, 6) << where; }
-    const double difficulty = key(c, daily_battle_family, i, "difficulty");
+    const double difficulty = key(c, title_match_key(Period::daily, i, TitleMatchField::difficulty));
     EXPECT_GE(difficulty, 0.8 + 0.1 * i - 1e-12) << where;
     EXPECT_LT(difficulty, 1.0 + 0.1 * i + 1e-12) << where;
-    const double cost = key(c, daily_battle_family, i, "cost");
+    const double cost = key(c, title_match_key(Period::daily, i, TitleMatchField::cost));
     EXPECT_EQ(cost, i < 4 ? 0 : 5 * i + 10 * (stage - 2)) << where;
-    EXPECT_EQ(key(c, daily_battle_family, i, "reward_money"), std::max(std::round(1.5 * cost), 20.0)) << where;
-    EXPECT_NEAR(key(c, daily_battle_family, i, "reward_xp"), 10 * difficulty + 3 * stage, 1e-9) << where;
-    const double f0 = food_rarity(c, key(c, daily_battle_family, i, "reward_food0"));
-    const double f1 = food_rarity(c, key(c, daily_battle_family, i, "reward_food1"));
+    EXPECT_EQ(key(c, title_match_key(Period::daily, i, TitleMatchField::reward_money)), std::max(std::round(1.5 * cost), 20.0)) << where;
+    EXPECT_NEAR(key(c, title_match_key(Period::daily, i, TitleMatchField::reward_xp)), 10 * difficulty + 3 * stage, 1e-9) << where;
+    const double f0 = food_rarity(c, key(c, title_match_key(Period::daily, i, TitleMatchField::reward_food0)));
+    const double f1 = food_rarity(c, key(c, title_match_key(Period::daily, i, TitleMatchField::reward_food1)));
     if (stage == 3) { EXPECT_TRUE(f0 == 0 && f1 == -1) << where; }
     if (stage == 4) { EXPECT_TRUE(f0 == 1 && (f1 == -1 || f1 == 1)) << where; }
     if (stage == 5) { EXPECT_TRUE(f0 == 2 && f1 == 2) << where; }
@@ -67,8 +62,8 @@ void check_daily_battles(const Control& c) {
   }
 }
 
-void check_daily_tournaments(const Control& c) {
-  const double count = c.battles_map.num(daily_tournaments_amount_key, -1);
+void check_daily_tournaments(const control& c) {
+  const double count = read_entry(c.battles_map, count_key(EntryCount::daily_tournaments), -1);
   ASSERT_TRUE(count == 4 || count == 6) << count;
   const int a = int(count) / 2;
   for (int t = 0; t < count; ++t) {
@@ -79,33 +74,33 @@ void check_daily_tournaments(const Control& c) {
     EXPECT_TRUE(pos >= 0 && pos <= 15 && whole(pos)) << where;
     for (int j = 0; j < tournament_entrant_count; ++j) {
       const std::string who = where + " entrant " + std::to_string(j);
-      const double gen = entrant(c, daily_tournament_family, t, j, "gen");
+      const double gen = key(c, entrant_key(Period::daily, t, j, EntrantField::gen));
       const double lowest = second ? 2 : 1;
       EXPECT_TRUE(gen == lowest || (t > 0 && gen == lowest + 1)) << who << " gen " << gen;
-      const double species = entrant(c, daily_tournament_family, t, j, "mon_id");
+      const double species = key(c, entrant_key(Period::daily, t, j, EntrantField::mon_id));
       expect_species(c, species, gen, who);
       ASSERT_NE(species, 0) << who;
       const double stage = stage_of(c, species);
       EXPECT_TRUE(stage == 5 || (stage == 4 && j < 5 - 2 * t) || (stage == 6 && j > 10 - 3 * t)) << who;
-      const double difficulty = entrant(c, daily_tournament_family, t, j, "difficulty");
+      const double difficulty = key(c, entrant_key(Period::daily, t, j, EntrantField::difficulty));
       const double base = 0.7 + 0.2 * u + 0.3 * gen;
       EXPECT_GE(difficulty, base - 1e-12) << who;
       EXPECT_LE(difficulty, base + 0.1 * u + 1e-12) << who;
-      EXPECT_NEAR(entrant(c, daily_tournament_family, t, j, "reward_xp"), 20 * difficulty + 3 * stage + 20 * (gen - 1),
+      EXPECT_NEAR(key(c, entrant_key(Period::daily, t, j, EntrantField::reward_xp)), 20 * difficulty + 3 * stage + 20 * (gen - 1),
                   1e-9)
           << who;
     }
-    const double cost = key(c, daily_tournament_family, t, "cost");
+    const double cost = key(c, tournament_key(Period::daily, t, TournamentField::cost));
     const double costs_first[] = {0, 100, 300};
     const double costs_second[] = {0, 150, 350};
     EXPECT_EQ(cost, second ? costs_second[u] : costs_first[u]) << where;
-    EXPECT_EQ(key(c, daily_tournament_family, t, "level"), second ? 1 : 0) << where;
-    EXPECT_EQ(key(c, daily_tournament_family, t, "medal"), u == 0 ? medal_daily_minor : medal_daily_major) << where;
-    EXPECT_EQ(key(c, daily_tournament_family, t, "reward_money"), (t == 0 ? 100 : 250) + cost) << where;
-    EXPECT_EQ(key(c, daily_tournament_family, t, "reward_xp"), t == 0 ? 150 : 200) << where;
-    EXPECT_EQ(key(c, daily_tournament_family, t, "min_rank"), second ? 50 + 50 * u : 0) << where;
-    EXPECT_EQ(key(c, daily_tournament_family, t, "max_rank"), second ? 0 : 50 + 50 * t) << where;
-    const double card = key(c, daily_tournament_family, t, "reward_card0");
+    EXPECT_EQ(key(c, tournament_key(Period::daily, t, TournamentField::level)), second ? 1 : 0) << where;
+    EXPECT_EQ(key(c, tournament_key(Period::daily, t, TournamentField::medal)), u == 0 ? medal_daily_minor : medal_daily_major) << where;
+    EXPECT_EQ(key(c, tournament_key(Period::daily, t, TournamentField::reward_money)), (t == 0 ? 100 : 250) + cost) << where;
+    EXPECT_EQ(key(c, tournament_key(Period::daily, t, TournamentField::reward_xp)), t == 0 ? 150 : 200) << where;
+    EXPECT_EQ(key(c, tournament_key(Period::daily, t, TournamentField::min_rank)), second ? 50 + 50 * u : 0) << where;
+    EXPECT_EQ(key(c, tournament_key(Period::daily, t, TournamentField::max_rank)), second ? 0 : 50 + 50 * t) << where;
+    const double card = key(c, tournament_key(Period::daily, t, TournamentField::reward_card0));
     ASSERT_GE(card, 0) << where;
     EXPECT_EQ(c.bullet[std::size_t(card)].is_unobtainable, 0) << where;
     const double r = card_rarity(c, card);
@@ -116,23 +111,23 @@ void check_daily_tournaments(const Control& c) {
     EXPECT_EQ(c.tournament_daily_position[t], 0) << "unused place " << t;
 }
 
-void check_weekly(const Control& c) {
-  EXPECT_EQ(c.battles_map.num(weekly_battles_amount_key, -1), 1);
-  const double species = key(c, weekly_battle_family, 0, "mon_id");
+void check_weekly(const control& c) {
+  EXPECT_EQ(read_entry(c.battles_map, count_key(EntryCount::weekly_battles), -1), 1);
+  const double species = key(c, title_match_key(Period::weekly, 0, TitleMatchField::mon_id));
   expect_species(c, species, 2, "weekly battle");
   ASSERT_NE(species, 0);
   EXPECT_EQ(stage_of(c, species), 6);
-  EXPECT_EQ(key(c, weekly_battle_family, 0, "gen"), 2);
-  const double difficulty = key(c, weekly_battle_family, 0, "difficulty");
+  EXPECT_EQ(key(c, title_match_key(Period::weekly, 0, TitleMatchField::gen)), 2);
+  const double difficulty = key(c, title_match_key(Period::weekly, 0, TitleMatchField::difficulty));
   EXPECT_TRUE(difficulty >= 1 && difficulty < 1.2) << difficulty;
-  EXPECT_EQ(key(c, weekly_battle_family, 0, "cost"), 200);
-  const double money = key(c, weekly_battle_family, 0, "reward_money");
+  EXPECT_EQ(key(c, title_match_key(Period::weekly, 0, TitleMatchField::cost)), 200);
+  const double money = key(c, title_match_key(Period::weekly, 0, TitleMatchField::reward_money));
   EXPECT_TRUE(money >= 360 && money <= 560 && whole(money)) << money;
-  EXPECT_NEAR(key(c, weekly_battle_family, 0, "reward_xp"), 20 * difficulty + 18 + 20, 1e-9);
-  EXPECT_EQ(food_rarity(c, key(c, weekly_battle_family, 0, "reward_food0")), 5);
-  EXPECT_EQ(food_rarity(c, key(c, weekly_battle_family, 0, "reward_food1")), 4);
+  EXPECT_NEAR(key(c, title_match_key(Period::weekly, 0, TitleMatchField::reward_xp)), 20 * difficulty + 18 + 20, 1e-9);
+  EXPECT_EQ(food_rarity(c, key(c, title_match_key(Period::weekly, 0, TitleMatchField::reward_food0))), 5);
+  EXPECT_EQ(food_rarity(c, key(c, title_match_key(Period::weekly, 0, TitleMatchField::reward_food1))), 4);
 
-  EXPECT_EQ(c.battles_map.num(weekly_tournaments_amount_key, -1), 4);
+  EXPECT_EQ(read_entry(c.battles_map, count_key(EntryCount::weekly_tournaments), -1), 4);
   const double costs[] = {500, 50, 550, 75};
   const double medals[] = {2, 3, 2, 3};
   const double min_ranks[] = {0, 0, 200, 250};
@@ -141,22 +136,22 @@ void check_weekly(const Control& c) {
     const std::string where = "weekly tournament " + std::to_string(t);
     const double pos = c.tournament_weekly_position[std::size_t(t)];
     EXPECT_TRUE(pos >= 0 && pos <= 15 && whole(pos)) << where;
-    EXPECT_EQ(key(c, weekly_tournament_family, t, "cost"), costs[t]) << where;
-    EXPECT_EQ(key(c, weekly_tournament_family, t, "medal"), medals[t]) << where;
-    EXPECT_EQ(key(c, weekly_tournament_family, t, "min_rank"), min_ranks[t]) << where;
-    EXPECT_EQ(key(c, weekly_tournament_family, t, "max_rank"), max_ranks[t]) << where;
-    EXPECT_EQ(key(c, weekly_tournament_family, t, "level"), t >= 2 ? 1 : 0) << where;
-    EXPECT_EQ(key(c, weekly_tournament_family, t, "reward_money"), costs[t] + 500) << where;
-    EXPECT_EQ(key(c, weekly_tournament_family, t, "reward_xp"), 400 + 100 * t) << where;
-    const double r = card_rarity(c, key(c, weekly_tournament_family, t, "reward_card0"));
+    EXPECT_EQ(key(c, tournament_key(Period::weekly, t, TournamentField::cost)), costs[t]) << where;
+    EXPECT_EQ(key(c, tournament_key(Period::weekly, t, TournamentField::medal)), medals[t]) << where;
+    EXPECT_EQ(key(c, tournament_key(Period::weekly, t, TournamentField::min_rank)), min_ranks[t]) << where;
+    EXPECT_EQ(key(c, tournament_key(Period::weekly, t, TournamentField::max_rank)), max_ranks[t]) << where;
+    EXPECT_EQ(key(c, tournament_key(Period::weekly, t, TournamentField::level)), t >= 2 ? 1 : 0) << where;
+    EXPECT_EQ(key(c, tournament_key(Period::weekly, t, TournamentField::reward_money)), costs[t] + 500) << where;
+    EXPECT_EQ(key(c, tournament_key(Period::weekly, t, TournamentField::reward_xp)), 400 + 100 * t) << where;
+    const double r = card_rarity(c, key(c, tournament_key(Period::weekly, t, TournamentField::reward_card0)));
     EXPECT_TRUE(r == 3 || (t == 0 && r == 2) || (t == 3 && r == 4)) << where << " rarity " << r;
     for (int j = 0; j < tournament_entrant_count; ++j) {
       const std::string who = where + " entrant " + std::to_string(j);
-      const double gen = entrant(c, weekly_tournament_family, t, j, "gen");
+      const double gen = key(c, entrant_key(Period::weekly, t, j, EntrantField::gen));
       const double lo = t == 0 ? 1 : t == 1 ? 2 : 3;
       const double hi = t == 0 ? 3 : t == 1 ? 5 : 6;
       EXPECT_TRUE(gen >= lo && gen <= hi && whole(gen)) << who << " gen " << gen;
-      const double s = entrant(c, weekly_tournament_family, t, j, "mon_id");
+      const double s = key(c, entrant_key(Period::weekly, t, j, EntrantField::mon_id));
       expect_species(c, s, gen, who);
       ASSERT_NE(s, 0) << who;
       const double stage = stage_of(c, s);
@@ -164,35 +159,35 @@ void check_weekly(const Control& c) {
         EXPECT_TRUE(stage == 5 || (stage == 4 && j < 5) || (stage == 6 && j > 5)) << who;
       else
         EXPECT_TRUE(stage == 6 || (stage == 5 && j < 5 - 2 * t)) << who;
-      const double difficulty = entrant(c, weekly_tournament_family, t, j, "difficulty");
+      const double difficulty = key(c, entrant_key(Period::weekly, t, j, EntrantField::difficulty));
       const double base = 1.2 + (t >= 2 ? 1 : 0) + 0.15 * gen;
       EXPECT_GE(difficulty, base - 1e-12) << who;
       EXPECT_LE(difficulty, base + 0.05 * gen + 1e-12) << who;
-      EXPECT_NEAR(entrant(c, weekly_tournament_family, t, j, "reward_xp"),
+      EXPECT_NEAR(key(c, entrant_key(Period::weekly, t, j, EntrantField::reward_xp)),
                   20 * difficulty + 3 * stage + 20 * (gen - 1), 1e-9)
           << who;
     }
   }
 }
 
-void check_world_map(const Control& c) {
+void check_world_map(const control& c) {
   // The eight points lie where one of the layouts puts them.
   int matches = 0;
   for (int l = 0; l < 5; ++l) {
     bool all = true;
     for (int n = 0; n < 8; ++n)
-      all = all && key(c, world_map_family, n, "i") == world_map_points[l][n][0] &&
-            key(c, world_map_family, n, "j") == world_map_points[l][n][1];
+      all = all && key(c, map_point_key(n, MapPointField::i)) == world_map_points[l][n][0] &&
+            key(c, map_point_key(n, MapPointField::j)) == world_map_points[l][n][1];
     matches += all ? 1 : 0;
   }
   EXPECT_EQ(matches, 1);
   for (int n = 0; n < 8; ++n) {
-    const double seed = key(c, world_map_family, n, "battle_seed");
+    const double seed = key(c, map_point_key(n, MapPointField::battle_seed));
     EXPECT_TRUE(seed >= 0 && seed <= 100 && whole(seed)) << n;
   }
 }
 
-void check_content(Control& c) {
+void check_content(control& c) {
   SCOPED_TRACE("day key " + rt::num_to_string(c.tournament_daily_date));
   const double goal = c.game_2048_daily_goal;
   EXPECT_TRUE(goal >= 2000 && goal <= 6000 && std::fmod(goal, 100) == 0) << goal;
@@ -224,7 +219,7 @@ std::map<std::string, double> numbers(const rt::Map& m, std::string_view prefix 
 
 TEST(DailyContent, TheSameDateGivesTheSameContentWhateverTheGeneratorHeld) {
   TimeGame g;
-  Control& c = g.c();
+  control& c = g.c();
   generate_daily(c, g.w());
   const auto first = numbers(c.battles_map);
   const auto daily_places = c.tournament_daily_position;
@@ -242,7 +237,7 @@ TEST(DailyContent, TheSameDateGivesTheSameContentWhateverTheGeneratorHeld) {
 TEST(DailyContent, TwoDaysOfOneWeekShareTheWeeksContentAndWater) {
   // Monday 13 and Saturday 18 January 2025: one week of one month.
   TimeGame g;
-  Control& c = g.c();
+  control& c = g.c();
   g.rig.clock().set(*parse_datetime("2025-01-13 08:00:00"));
   generate_daily(c, g.w());
   const auto weekly = numbers(c.battles_map, "weekly_");
@@ -271,7 +266,7 @@ TEST(DailyContent, TheGoalAndTheBattleCountComeFirstFromTheDayKey) {
     g.script({raw_irandom(k.goal_draw, 40), raw_irandom(k.count_draw, 3)});
     generate_daily(g.c(), g.w());
     EXPECT_EQ(g.c().game_2048_daily_goal, k.goal);
-    EXPECT_EQ(g.c().battles_map.num(daily_battles_amount_key), k.count);
+    EXPECT_EQ(read_entry(g.c().battles_map, count_key(EntryCount::daily_battles)), k.count);
     check_daily_battles(g.c());
   }
 }
@@ -288,14 +283,6 @@ TEST(DailyContent, LeavesTheGeneratorOnAFreshSeed) {
     on_fresh_seed = g.w().rng.state() == fresh.state();
   }
   EXPECT_TRUE(on_fresh_seed);
-}
-
-TEST(DailyContent, BattlesMapKeysAreBuiltByConcatenation) {
-  EXPECT_EQ(battles_map_key(daily_battle_family, 3, "mon_id"), "daily_battle_3_mon_id");
-  EXPECT_EQ(battles_map_key(world_map_family, 7, "step_count"), "world_map_7_step_count");
-  EXPECT_EQ(battles_map_entrant_key(daily_tournament_family, 1, 14, "difficulty"),
-            "daily_tournament_1_mon_14_difficulty");
-  EXPECT_EQ(battles_map_entrant_key(weekly_tournament_family, 0, 0, "gen"), "weekly_tournament_0_mon_0_gen");
 }
 
 TEST(DailyContent, DayAndWeekKeys) {
@@ -346,7 +333,7 @@ TEST(RandomMonsterId, DrawsAmongTheStageWithAMinimumGenerationBelowTheAsked) {
 
 TEST(RandomMonsterId, AMinimumGenerationOfTwoNeedsGenerationThree) {
   TimeGame g;
-  const Control& c = g.c();
+  const control& c = g.c();
   std::set<double> for_gen2, for_gen3;
   rt::Random rng;
   rng.seed(7);

@@ -20,7 +20,7 @@ const char* golden_path = VPET_TEST_FIXTURES "/pet/daily_content_2025-01-15.txt"
 
 // The content as text: every key of `battles_map` with its value, the 2048
 // goal, the bracket places and the map's water, one line each.
-std::string describe(const Control& c) {
+std::string describe(const control& c) {
   std::ostringstream out;
   for (const auto& [key, value] : c.battles_map) out << key << " " << rt::num_to_string(value.num()) << "\n";
   out << "game_2048_daily_goal " << rt::num_to_string(c.game_2048_daily_goal) << "\n";

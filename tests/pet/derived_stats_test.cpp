@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "pet/pet_game.h"
 #include "platform/calendar/calendar.h"
 #include "support/log_capture.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {
@@ -30,8 +30,8 @@ class DerivedBuilds : public ::testing::TestWithParam<Build> {};
 
 TEST_P(DerivedBuilds, StatsMaximaAndRatesFollowStageGenerationAndGrowth) {
   const Build& b = GetParam();
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.mon_stat_id = b.species;
   c.mon_stat_gen = b.gen;
   c.mon_stat_atk = b.atk, c.mon_stat_def = b.def, c.mon_stat_spd = b.spd;
@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DerivedStats, NegativeTrainedStatCountsAsZeroUnderTheRoot) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.mon_stat_id = 26;
   c.mon_stat_atk = -50;
   recalculate_mon_variables(c, g.w());
@@ -79,8 +79,8 @@ TEST(DerivedStats, NegativeTrainedStatCountsAsZeroUnderTheRoot) {
 }
 
 TEST(DerivedStats, VitalsClampToTheComputedMaximumBeforeTheMaximumIsCappedAt1000) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.mon_stat_id = 26;
   c.mon_stat_gen = 60;  // energy maximum 5 + 96 + 1200 = 1301, hunger 5 + 360 + 600 + 100 = 1065
   c.mon_stat_spd = 0;
@@ -96,8 +96,8 @@ TEST(DerivedStats, VitalsClampToTheComputedMaximumBeforeTheMaximumIsCappedAt1000
 }
 
 TEST(DerivedStats, ElementPointsAreHeldWithinZeroAndTenThousand) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.mon_ele = {-5, 12000, 3, 0, 10000, 0.5};
   recalculate_mon_variables(c, g.w());
   EXPECT_EQ(c.mon_ele, (std::array<double, 6>{0, 10000, 3, 0, 10000, 0.5}));
@@ -118,7 +118,7 @@ TEST_P(ElementTypes, AxesGiveClassesAndType) {
   EXPECT_EQ(r[0], e.type);
   EXPECT_EQ(r[1], e.primary);
   EXPECT_EQ(r[2], e.secondary);
-  PetGame g;
+  StartedGame g{GameSetup::in_memory()};
   EXPECT_EQ(g.c().type_name[std::size_t(r[0])], e.type_name);
 }
 
@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DerivedStats, ClassesAndTypeComeFromTheElementPoints) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.mon_ele = {100, 0, 0, 80, 0, 0};
   recalculate_mon_variables(c, g.w());
   EXPECT_EQ(c.mon_type, 16);
@@ -173,8 +173,8 @@ TEST(DerivedStats, NatureNeedsALeadOfMoreThanTwenty) {
 }
 
 TEST(DerivedStats, NatureFollowsTheTrainedPointsNotTheSpecies) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.mon_stat_id = 26;
   c.mon_stat_atk = 1, c.mon_stat_def = 1, c.mon_stat_spd = 40;
   c.mon_stat_base_atk = 500;  // derived attack far ahead
@@ -220,8 +220,8 @@ TEST(DerivedStats, LevelFromExperience) {
 }
 
 TEST(DerivedStats, RankCountsMedalsGenerationAndLevel) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.tournament_medals = {1, 2, 3, 4};
   c.mon_stat_gen = 3;
   c.mon_stat_xp = 10000;  // level 30
@@ -240,8 +240,8 @@ TEST(DerivedStats, BattleEnergyRequirement) {
 }
 
 TEST(DerivedStats, FavouriteFoodIsChosenOnlyWhileNoneIsChosen) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   std::fill(c.food_unlocks.begin(), c.food_unlocks.end(), 0);
   c.mon_fav_food = -1;
   recalculate_mon_variables(c, g.w());
@@ -255,8 +255,8 @@ TEST(DerivedStats, FavouriteFoodIsChosenOnlyWhileNoneIsChosen) {
 }
 
 TEST(DerivedStats, UnknownSpeciesIsTakenAsAnEggWithALogLine) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.mon_stat_id = 500;
   LogCapture log;
   recalculate_mon_variables(c, g.w());

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "pet/derived_stats.h"
-#include "pet/pet_game.h"
 #include "platform/calendar/calendar.h"
 #include "state/dialog_requests.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {
@@ -43,11 +43,11 @@ class Eating : public ::testing::Test {
     food() = FoodRow{};
     food(1) = FoodRow{};
   }
-  Control& c() { return g.c(); }
+  control& c() { return g.c(); }
   FoodRow& food(std::size_t id = 0) { return c().food[id]; }
   void eat(double id = 0) { eat_food(c(), g.w(), id); }
 
-  PetGame g;
+  StartedGame g{GameSetup::in_memory()};
 };
 
 TEST_F(Eating, HurtMonsterGainsLessAndNoElementsOrExperience) {
@@ -247,8 +247,8 @@ class FoodKnowledge : public ::testing::TestWithParam<KnowledgeCase> {};
 
 TEST_P(FoodKnowledge, LevelsRiseByChanceAndOpenTheUnlockedDialog) {
   const KnowledgeCase& k = GetParam();
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   const double f = 16;  // rarity 3
   ASSERT_EQ(c.food[std::size_t(f)].rarity, 3);
   c.food_unlocks[std::size_t(f)] = k.level;

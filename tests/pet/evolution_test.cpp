@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "pet/derived_stats.h"
-#include "pet/pet_game.h"
 #include "platform/calendar/calendar.h"
 #include "platform/ini/ini.h"
 #include "state/dialog_requests.h"
+#include "support/case_names.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {
@@ -19,7 +20,7 @@ std::uint64_t raw(std::uint64_t k, double n) { return rt::Random::raw_for_irando
 
 // Makes the active monster a `species` of generation `gen` and works out its
 // derived values.
-void become(PetGame& g, double species, double gen = 1) {
+void become(StartedGame& g, double species, double gen = 1) {
   g.c().mon_stat_id = species;
   g.c().mon_stat_gen = gen;
   recalculate_mon_variables(g.c(), g.w());
@@ -38,7 +39,7 @@ TEST(EvolutionRequirements, ExperienceByGenerationAndStage) {
       {2, 0, 0, 0},   {2, 1, 7161, 7161 + 1.2}, {3, 2, 7161 + 7161 * 1.2 + 1.4, 7161 + 7161 * 1.2 + 1.4 + 14},
   };
   for (const XpCase& k : cases) {
-    PetGame g;
+    StartedGame g{GameSetup::in_memory()};
     become(g, k.species, k.gen);
     EXPECT_NEAR(g.c().mon_xp_last_evo, k.start, 1e-9) << k.gen << " " << k.species;
     EXPECT_NEAR(g.c().mon_xp_next_evo, k.next, 1e-9) << k.gen << " " << k.species;
@@ -51,7 +52,7 @@ TEST(EvolutionRequirements, ExperienceProgressWithinTheStage) {
   };
   for (const Case& k : {Case{1, 0, 0, 1}, Case{1, 1, 0.5, 0.5}, Case{1, 8, 36, 0.5}, Case{1, 8, 5, 0},
                         Case{1, 8, 100, 1}, Case{2, 1, 7161.6, 0.5}}) {
-    PetGame g;
+    StartedGame g{GameSetup::in_memory()};
     g.c().mon_stat_xp = k.xp;
     become(g, k.species, k.gen);
     EXPECT_NEAR(g.c().mon_current_xp_evo_progression, k.progress, 1e-9) << k.species << " " << k.xp;
@@ -64,7 +65,7 @@ TEST(EvolutionRequirements, EggNeedsTwelveSecondsOfAgeAndMoreInGenerationTwo) {
     bool ready;
   };
   for (const Case& k : {Case{1, 11.9, false}, Case{1, 12, true}, Case{2, 14.3, false}, Case{2, 14.5, true}}) {
-    PetGame g;
+    StartedGame g{GameSetup::in_memory()};
     g.c().mon_date_hatch = date_inc_second(g.now(), -k.seconds);
     g.c().mon_age_last_evo = 0;
     become(g, 0, k.gen);
@@ -74,8 +75,8 @@ TEST(EvolutionRequirements, EggNeedsTwelveSecondsOfAgeAndMoreInGenerationTwo) {
 }
 
 TEST(EvolutionRequirements, AgeProgressCountsFromTheLastEvolution) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.mon_date_hatch = date_inc_hour(g.now(), -10);
   c.mon_age_last_evo = 9.8;
   become(g, 8);  // rookie: 5/12 hour
@@ -84,8 +85,8 @@ TEST(EvolutionRequirements, AgeProgressCountsFromTheLastEvolution) {
 }
 
 TEST(EvolutionRequirements, ClockBeforeTheLastEvolutionLowersIt) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.mon_date_hatch = date_inc_hour(g.now(), -2);
   c.mon_age_last_evo = 5;
   become(g, 8);
@@ -94,8 +95,8 @@ TEST(EvolutionRequirements, ClockBeforeTheLastEvolutionLowersIt) {
 }
 
 TEST(EvolutionRequirements, ProgressionScaleSpeedsAgeAndExperience) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.monster_progression_speed_scale = 2;
   c.mon_date_hatch = date_inc_hour(g.now(), -1);
   c.mon_age_last_evo = 0;
@@ -122,8 +123,8 @@ class CheckEvolvePacing : public ::testing::TestWithParam<PaceCase> {};
 
 TEST_P(CheckEvolvePacing, SimulatorPacesTheEarlyStagesThenTheNaturalRuleApplies) {
   const PaceCase& k = GetParam();
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.batsim_complete = k.batsim_complete;
   c.batsim_stage = k.batsim_stage;
   become(g, k.species);
@@ -183,8 +184,8 @@ TEST(CheckEvolve, NaturalDrawBoundsAndFitnessByStage) {
       {20, 0.55, 0.45, 0.1, 2000, 0, true},
   };
   for (const Case& k : cases) {
-    PetGame g;
-    Control& c = g.c();
+    StartedGame g{GameSetup::in_memory()};
+    control& c = g.c();
     c.batsim_complete = 1;
     become(g, k.species);
     c.mon_current_age_evo_progression = 1;
@@ -199,8 +200,8 @@ TEST(CheckEvolve, NaturalDrawBoundsAndFitnessByStage) {
 }
 
 TEST(CheckEvolve, SimulatorStageSixTakesAStageTwoMonsterUpTwice) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.batsim_stage = batsim_stage_shield_blocks;
   become(g, 2);
   check_evolve(c, g.w(), 0.1);
@@ -217,8 +218,8 @@ TEST(CheckEvolve, SimulatorStageSixTakesAStageTwoMonsterUpTwice) {
 }
 
 TEST(CheckEvolve, JustEvolvedMonsterWaitsForItsNewAge) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.batsim_complete = 1;
   c.mon_date_hatch = date_inc_hour(g.now(), -100);
   c.mon_stat_xp = 10000;
@@ -248,8 +249,8 @@ MonRow species_row(double stage, double P, double S, double atk = 0, double def 
 }
 
 // An egg, a baby and the given species; the monster is a baby of generation 1.
-void small_catalogue(PetGame& g, std::vector<MonRow> rows) {
-  Control& c = g.c();
+void small_catalogue(StartedGame& g, std::vector<MonRow> rows) {
+  control& c = g.c();
   c.mon = {species_row(0, 0, 0), species_row(1, 0, 0)};
   for (auto& r : rows) c.mon.push_back(r);
   c.discovered_monsters.assign(c.mon.size(), 0);
@@ -273,9 +274,9 @@ class EvolutionFactor : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(EvolutionFactor, ScoresElementsClassesNatureAndOpposites) {
   const FactorCase& k = GetParam();
-  PetGame g;
+  StartedGame g{GameSetup::in_memory()};
   small_catalogue(g, {k.species});
-  Control& c = g.c();
+  control& c = g.c();
   c.mon_class1 = k.c1, c.mon_class2 = k.c2, c.mon_nature = k.nature;
   c.mon_ele = k.ele;
   EXPECT_NEAR(get_evolution_factor(c, 2), k.factor, 1e-9);
@@ -302,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EvolutionFactorRules, OnlyTheNextStageCounts) {
-  PetGame g;
+  StartedGame g{GameSetup::in_memory()};
   small_catalogue(g, {species_row(2, 0, 0), species_row(3, 0, 0)});
   EXPECT_GT(get_evolution_factor(g.c(), 2), 0);
   EXPECT_EQ(get_evolution_factor(g.c(), 3), 0);
@@ -312,7 +313,7 @@ TEST(EvolutionFactorRules, OnlyTheNextStageCounts) {
 
 TEST(EvolutionFactorRules, MinimumGenerationHoldsSpeciesBack) {
   for (double gen : {1.0, 2.0, 3.0}) {
-    PetGame g;
+    StartedGame g{GameSetup::in_memory()};
     become(g, 20, gen);  // stage 5; species 70 asks for generation 2
     ASSERT_EQ(g.c().mon[70].min_gen, 2);
     EXPECT_EQ(get_evolution_factor(g.c(), 70) > 0, gen >= 2) << gen;
@@ -326,13 +327,13 @@ class EvolutionDraw : public ::testing::Test {
  protected:
   void setup(double earth, double discovered2, double discovered3) {
     small_catalogue(g, {species_row(2, 3, 0), species_row(2, 1, 1)});
-    Control& c = g.c();
+    control& c = g.c();
     c.mon_class1 = element_fire, c.mon_class2 = element_fire;
     c.mon_ele = {10000, 0, earth, 0, 0, 0};
     c.discovered_monsters[2] = discovered2;
     c.discovered_monsters[3] = discovered3;
   }
-  PetGame g;
+  StartedGame g{GameSetup::in_memory()};
 };
 
 TEST_F(EvolutionDraw, StrongUndiscoveredSpeciesIsChosenWithoutADraw) {
@@ -385,7 +386,7 @@ TEST_F(EvolutionDraw, NoSpeciesAboveZeroGivesMinusOne) {
 }
 
 TEST(EvolutionTree, CandidatesSortedHighestFirstWithTiesInCatalogueOrder) {
-  PetGame g;
+  StartedGame g{GameSetup::in_memory()};
   small_catalogue(g, {
                          species_row(2, 1, 1),        // 2: 201, shown as 100
                          species_row(2, 2, 0),        // 3: -49, shown as 0
@@ -395,7 +396,7 @@ TEST(EvolutionTree, CandidatesSortedHighestFirstWithTiesInCatalogueOrder) {
                          species_row(2, 0, 0, 0, 0, 0, 2),  // 7: not in generation 1
                          species_row(3, 1, 1),        // 8: not the next stage
                      });
-  Control& c = g.c();
+  control& c = g.c();
   c.mon_class1 = element_fire, c.mon_class2 = element_fire;
   c.mon_ele = {10000, 0, 0, 0, 0, 0};
   rt::List scores = {9, 9}, ids = {9};
@@ -406,11 +407,11 @@ TEST(EvolutionTree, CandidatesSortedHighestFirstWithTiesInCatalogueOrder) {
 
 // --- evolve -------------------------------------------------------------------------
 
-IniFile timeline(PetGame& g) { return IniStore::open(g.files, "Timeline.ini"); }
+IniFile timeline(StartedGame& g) { return IniStore::open(g.memory, "Timeline.ini"); }
 
 TEST(Evolve, HatchingMakesTheBabyAndWritesTheFirstRecord) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.mon_file_id = 0;
   c.monster_file_id[0] = 0;
   c.mon_date_hatch = date_inc_hour(g.now(), -3);
@@ -450,8 +451,8 @@ class EvolveIntoSpecies : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(EvolveIntoSpecies, StageCardsGoIntoTheDialogAndWallpapersBecomeBuyable) {
   const StageCase& k = GetParam();
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   become(g, k.from_species);
   const double old_stage = c.mon_evo;
   const double base_atk = c.mon_stat_base_atk;
@@ -491,11 +492,12 @@ TEST_P(EvolveIntoSpecies, StageCardsGoIntoTheDialogAndWallpapersBecomeBuyable) {
 INSTANTIATE_TEST_SUITE_P(Table, EvolveIntoSpecies,
                          ::testing::Values(StageCase{1, 2, 0, 0, -1}, StageCase{2, 3, 0, 1, 4},
                                            StageCase{8, 4, 0, 0, -1}, StageCase{14, 5, 1, 5, 10},
-                                           StageCase{20, 6, 1, 0, -1}));
+                                           StageCase{20, 6, 1, 0, -1}),
+    [](const auto& info) { return "from_species" + vpet::test::case_number(info.param.from_species); });
 
 TEST(Evolve, NewGenerationCarriesPartOfTheMonsterForward) {
-  PetGame g;
-  Control& c = g.c();
+  StartedGame g{GameSetup::in_memory()};
+  control& c = g.c();
   c.mon_file_id = 2;
   c.monster_file_id[2] = 26;
   c.mon_date_hatch = date_inc_hour(g.now(), -500);
@@ -540,9 +542,9 @@ TEST(Evolve, NewGenerationCarriesPartOfTheMonsterForward) {
 }
 
 TEST(Evolve, NoNextSpeciesChangesNothing) {
-  PetGame g;
+  StartedGame g{GameSetup::in_memory()};
   small_catalogue(g, {});
-  Control& c = g.c();
+  control& c = g.c();
   recalculate_mon_variables(c, g.w());
   c.mon_stat_energy = 10;
   c.mon_fav_food = 7;
@@ -551,14 +553,14 @@ TEST(Evolve, NoNextSpeciesChangesNothing) {
   EXPECT_EQ(c.mon_stat_energy, 10);
   EXPECT_EQ(c.mon_fav_food, 7);
   EXPECT_EQ(c.dialog_screen, 0);
-  EXPECT_TRUE(g.files.written.empty()) << "no history record and no saves";
+  EXPECT_TRUE(g.memory.written.empty()) << "no history record and no saves";
 }
 
 TEST(Evolve, WritesTheHistoryThenTheMonsterFileThenTheGlobalFile) {
-  PetGame g;
+  StartedGame g{GameSetup::in_memory()};
   become(g, 0);
   evolve(g.c(), g.w());
-  const auto& w = g.files.written;
+  const auto& w = g.memory.written;
   auto first = [&](const std::string& prefix) {
     auto it = std::find_if(w.begin(), w.end(), [&](const std::string& n) { return n.rfind(prefix, 0) == 0; });
     return it - w.begin();

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "pet/pet_game.h"
 #include "platform/runtime/random.h"
+#include "support/started_game.h"
 
 namespace vpet {
 
@@ -14,11 +14,11 @@ inline std::uint64_t raw_random(double f) { return rt::Random::raw_for_random(f)
 // maxima, awake, on a clean floor, and playing a game (so it neither falls
 // asleep nor evolves unless a test lets it). Each iteration it gets 0.1
 // hungrier at speed 1, so the hunger tells how much time was simulated.
-struct TimeGame : PetGame {
-  TimeGame() { steady(); }
+struct TimeGame : StartedGame {
+  TimeGame() : StartedGame(GameSetup::in_memory()) { steady(); }
 
   void steady() {
-    Control& m = c();
+    control& m = c();
     m.mon_stat_id = 8;
     m.mon_evo = 3;
     m.batsim_complete = 1;
@@ -51,7 +51,7 @@ struct TimeGame : PetGame {
   }
 
   void put_food(double id, double pos, double date, double bites = 0) {
-    Control& m = c();
+    control& m = c();
     m.food_id_list.push_back(id);
     m.food_pos_list.push_back(pos);
     m.food_y_list.push_back(0);

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "pet/catch_up.h"
-#include "pet/daily.h"
 #include "pet/day_rollover.h"
 #include "pet/time_fixture.h"
 #include "platform/calendar/calendar.h"
+#include "state/battles_map.h"
+#include "state/day_keys.h"
 #include "state/dialog_requests.h"
 
 namespace vpet {
@@ -62,7 +63,7 @@ TEST(TimeSkip, AClockSetBackIsPunishedOnceOutsideTheDaylightSavingWindow) {
                         Case{-3590, false}, Case{-3600, false}, Case{-3610, false}, Case{-3611, true},
                         Case{-86400, true}}) {
     TimeGame g;
-    Control& c = g.c();
+    control& c = g.c();
     c.mon_training_stage = {60, 60, 60};
     c.mon_date_last_active = date_inc_second(g.now(), -k.gap);
     const double hunger = c.mon_stat_hunger;
@@ -81,7 +82,7 @@ TEST(TimeSkip, AClockSetBackIsPunishedOnceOutsideTheDaylightSavingWindow) {
 // --- Rollovers -----------------------------------------------------------------------
 
 // Yesterday's and last week's keys, with the competitions played.
-void played_yesterday_and_last_week(Control& c) {
+void played_yesterday_and_last_week(control& c) {
   c.tournament_daily_date -= 1;
   c.tournament_weekly_date -= 1;
   c.game_2048_daily_goal_complete = 1;
@@ -101,7 +102,7 @@ void played_yesterday_and_last_week(Control& c) {
 TEST(TimeSkip, TheDayAndWeekRollOverOnlyAfterAGapAboveOneSecond) {
   for (double gap : {0.5, 1.0, 2.0}) {
     TimeGame g;
-    Control& c = g.c();
+    control& c = g.c();
     played_yesterday_and_last_week(c);
     const double old_day = c.tournament_daily_date;
     const double old_week = c.tournament_weekly_date;
@@ -130,7 +131,7 @@ TEST(TimeSkip, TheDayAndWeekRollOverOnlyAfterAGapAboveOneSecond) {
 
 TEST(TimeSkip, ANewDayOfTheSameWeekKeepsTheWeeksStates) {
   TimeGame g;
-  Control& c = g.c();
+  control& c = g.c();
   played_yesterday_and_last_week(c);
   c.tournament_weekly_date = get_week_key(g.now());
   time_skip(c, g.w());  // no gap: nothing rolls
@@ -143,7 +144,7 @@ TEST(TimeSkip, ANewDayOfTheSameWeekKeepsTheWeeksStates) {
   EXPECT_EQ(c.world_map_stage, 3);
   EXPECT_EQ(c.world_map_step, 2);
   // The current quest follows the regenerated map.
-  EXPECT_EQ(c.world_map_stage_type, c.battles_map.num("world_map_3_stage_type", -1));
+  EXPECT_EQ(c.world_map_stage_type, read_entry(c.battles_map, map_point_key(3, MapPointField::stage_type), -1));
 }
 
 // --- The daily reward -----------------------------------------------------------------
@@ -180,7 +181,7 @@ class DailyRewardGame : public ::testing::Test {
     g.rig.clock().set(*parse_datetime(when));
     c().mon_date_last_active = g.now();
   }
-  Control& c() { return g.c(); }
+  control& c() { return g.c(); }
   TimeGame g;
 };
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "state/fields_home.h"
 #include "state/fields_monster.h"
-#include "state/fields_monster_derived.h"
-#include "state/fields_scene.h"
+#include "state/fields_pet.h"
 
 namespace vpet {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 struct Vitals {
   MonsterRecord mon;
   MonsterDerivedFields derived;
-  MonsterSceneFields scene;
+  HomeSceneFields scene;
   double sample() { return graph_auto_add_points(mon, derived, scene); }
   void set(double hunger, double energy, double health) {
     mon.mon_stat_hunger = hunger;

@@ -75,7 +75,7 @@ class WorldMapDrawing : public ::testing::Test {
     c().mon_index_plus = 1;
     c().mon_evo = 3;
   }
-  Control& c() { return g.c(); }
+  control& c() { return g.c(); }
   RecordingCanvas& canvas() { return g.rig.canvas(); }
   std::vector<SpriteRecord> on_screen(int sheet) {
     std::vector<SpriteRecord> out;

@@ -11,13 +11,12 @@
 
 #include "pet/daily.h"
 #include "pet/time_fixture.h"
+#include "state/battles_map.h"
 
 namespace vpet {
 namespace {
 
-double point(const rt::Map& m, int n, const char* field) {
-  return m.num(battles_map_key(world_map_family, n, field), -1);
-}
+double point(const rt::Map& m, int n, MapPointField field) { return read_entry(m, map_point_key(n, field), -1); }
 
 // --- Stage points ---------------------------------------------------------------------
 
@@ -29,8 +28,8 @@ TEST(WorldMapStagePoints, EachLayoutPutsThePointsWhereTheTableDoes) {
     g.script({raw_irandom(layout, 4)});
     draw_world_map_stage_points(g.c(), g.w().rng, m);
     for (int n = 0; n < 8; ++n) {
-      EXPECT_EQ(point(m, n, "i"), world_map_points[layout][n][0]) << "layout " << layout << " point " << n;
-      EXPECT_EQ(point(m, n, "j"), world_map_points[layout][n][1]) << "layout " << layout << " point " << n;
+      EXPECT_EQ(point(m, n, MapPointField::i), world_map_points[layout][n][0]) << "layout " << layout << " point " << n;
+      EXPECT_EQ(point(m, n, MapPointField::j), world_map_points[layout][n][1]) << "layout " << layout << " point " << n;
     }
   }
 }
@@ -90,8 +89,8 @@ TEST(WorldMapStagePoints, KindsAndStepCountsStayWithinTheirRules) {
     g.w().rng.seed(s);
     draw_world_map_stage_points(g.c(), g.w().rng, m);
     for (int n = 0; n < 8; ++n) {
-      const double kind = point(m, n, "stage_type");
-      const double steps = point(m, n, "step_count");
+      const double kind = point(m, n, MapPointField::stage_type);
+      const double steps = point(m, n, MapPointField::step_count);
       ++seen[{n, kind}];
       double lo = 0, hi = 0;
       if (kind == map_stage_win_title_matches) lo = std::ceil(1 + n / 2.0), hi = std::clamp(1.0 + n, 3.0, 7.0);
@@ -100,7 +99,7 @@ TEST(WorldMapStagePoints, KindsAndStepCountsStayWithinTheirRules) {
       if (kind == map_stage_complete_training) lo = 9 + n, hi = 15 + n;
       EXPECT_TRUE(steps >= lo && steps <= hi && steps == std::floor(steps))
           << "point " << n << " kind " << kind << " steps " << steps;
-      const double seed = point(m, n, "battle_seed");
+      const double seed = point(m, n, MapPointField::battle_seed);
       EXPECT_TRUE(seed >= 0 && seed <= 100) << seed;
     }
   }
@@ -255,7 +254,7 @@ TEST(WorldMap, WaterFollowsTheWeekKeyAndANewMapDropsTheCachedDrawing) {
   EXPECT_LT(water, 144);
   EXPECT_EQ(a.c().world_surface[0], -1);
   EXPECT_EQ(a.rig.canvas().count(DrawKind::surface_free), 1);
-  for (int n = 0; n < 8; ++n) EXPECT_EQ(point(ma, n, "step_count"), point(mb, n, "step_count"));
+  for (int n = 0; n < 8; ++n) EXPECT_EQ(point(ma, n, MapPointField::step_count), point(mb, n, MapPointField::step_count));
 }
 
 // --- The current quest ------------------------------------------------------------------
@@ -278,9 +277,9 @@ TEST(WorldMapStage, QuestKindAndAlertFollowTheProgress) {
   };
   for (const Case& k : cases) {
     TimeGame g;
-    Control& c = g.c();
-    c.battles_map.set("world_map_2_stage_type", 1);
-    c.battles_map.set("world_map_2_step_count", 3);
+    control& c = g.c();
+    write_entry(c.battles_map, map_point_key(2, MapPointField::stage_type), 1);
+    write_entry(c.battles_map, map_point_key(2, MapPointField::step_count), 3);
     c.world_map_stage_type = 0;
     c.world_map_stage = k.stage;
     c.world_map_step = k.step;

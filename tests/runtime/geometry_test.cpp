@@ -1,4 +1,5 @@
 #include "platform/runtime/geometry.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointDirection,
                          ::testing::Values(DirCase{1, 0, 0}, DirCase{0, -1, 90}, DirCase{-1, 0, 180},
                                            DirCase{0, 1, 270}, DirCase{1, -1, 45}, DirCase{-1, -1, 135},
                                            DirCase{-1, 1, 225}, DirCase{1, 1, 315}, DirCase{0, 0, 0},
-                                           DirCase{1, 1e-300, 0} /* a hair below 0 rounds to 360: answered as 0 */));
+                                           DirCase{1, 1e-300, 0} /* a hair below 0 rounds to 360: answered as 0 */),
+    [](const auto& info) { return "x" + vpet::test::case_number(info.param.x2) + "_y" + vpet::test::case_number(info.param.y2); });
 
 namespace {
 struct DiffCase {
@@ -45,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AngleDifference,
                                            DiffCase{720, 0, 0}, DiffCase{-190, 0, 170}, DiffCase{190, 0, -170},
                                            DiffCase{0.5, 359.5, 1}, DiffCase{-540, 0, 180},
                                            DiffCase{179.5, -0.5, 180}, DiffCase{-179.5, 0.5, 180},
-                                           DiffCase{181, 0, -179}));
+                                           DiffCase{181, 0, -179}),
+    [](const auto& info) { return vpet::test::case_number(info.param.a) + "_minus_" + vpet::test::case_number(info.param.b); });
 
 TEST(Geometry, LengthdirIsExactOnTheAxes) {
   struct Case {
@@ -103,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SegCase{"diagonal far", 0, 10, 10, 0, -3, -3, 7.0, false},
                       SegCase{"a point segment on the rim", 3, 4, 3, 4, 0, 0, 5, true},
                       SegCase{"a point segment outside", 3, 4.1, 3, 4.1, 0, 0, 5, false}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return vpet::test::case_name(info.param.what); });
 
 TEST(Geometry, SegmentAndPointAgainstABox) {
   const Box b{0, 0, 10, 10};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/headless/recording_online.h"
 #include "platform/log.h"
 #include "platform/runtime/world.h"
 
@@ -195,6 +196,7 @@ struct Rig {
   FakeClock clock;
   MemoryFiles files;
   FakeHost host;
+  RecordingOnline online;
   FakeSheets sheets;
   std::unique_ptr<rt::World> world_;
 
@@ -210,7 +212,7 @@ struct Rig {
     if (!world_) {
       rt::Backends b;
       b.canvas = &canvas, b.input = &input, b.audio = &audio, b.clock = &clock;
-      b.files = &files, b.host = &host, b.sheets = &sheets;
+      b.files = &files, b.host = &host, b.online = &online, b.sheets = &sheets;
       world_ = std::make_unique<rt::World>(b);
     }
     return *world_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/runtime_fakes.h"
+#include "support/case_names.h"
 
 using namespace rtfake;
 using namespace vpet::rt;
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"a character that does not fit is dropped whole", std::string(254, 'x'), "€a",
                   std::string(254, 'x') + "a"},
         TypedCase{"full", std::string(256, 'x'), "a", std::string(256, 'x')}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return vpet::test::case_name(info.param.what); });
 
 TEST(TextInput, DefaultTextIsCleanedAndLimited) {
   Game g;

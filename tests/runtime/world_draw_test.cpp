@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/runtime_fakes.h"
+#include "support/case_names.h"
 
 using namespace rtfake;
 using vpet::rt::World;
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"i2", "instances", 5},
                        {"e1", "explosions_layer", -5}},
                       {"i1", "i2", "b2", "b1", "e1"}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return vpet::test::case_name(info.param.what); });
 
 TEST(WorldDraw, DepthChangedDuringTheStepCountsInThatFramesDraw) {
   Rig rig;
@@ -170,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Motion,
                                            MotionCase{3, -90, 100, 103}, MotionCase{3, 450, 100, 97},
                                            MotionCase{-2, 0, 98, 100},
                                            MotionCase{2, 45, 100 + std::sqrt(2.0), 100 - std::sqrt(2.0)},
-                                           MotionCase{0, std::nan(""), 100, 100}));
+                                           MotionCase{0, std::nan(""), 100, 100}),
+    [](const auto& info) { return "speed" + vpet::test::case_number(info.param.speed) + "_direction" + vpet::test::case_number(info.param.direction); });
 
 TEST(WorldMotion, AppliesAfterTheStepSoTheStepSeesTheOldPosition) {
   Rig rig;

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "platform/headless/recording_online.h"
 #include "platform/runtime/world.h"
 #include "platform/sdl/sdl_events.h"
 #include "sdl_rig.h"
@@ -52,6 +53,7 @@ class SdlLoop : public ::testing::Test {
   SdlRig rig;
   StillClock clock;
   MemoryFiles files;
+  RecordingOnline online;
   std::unique_ptr<rt::World> world;
 
   void make_world(int quit_on) {
@@ -62,6 +64,7 @@ class SdlLoop : public ::testing::Test {
     b.clock = &clock;
     b.files = &files;
     b.host = &rig.platform().host();
+    b.online = &online;
     b.sheets = &rig.sheets;
     world = std::make_unique<rt::World>(b);
     world->set_rooms({[quit_on](rt::World& w) { w.create<Painter>(0, 0, "instances", quit_on); }});

@@ -5,8 +5,8 @@
 
 #include "platform/runtime/game_math.h"
 #include "state/card_progression.h"
-#include "state/catalogue_fixture.h"
 #include "state/pick_fixture.h"
+#include "support/catalogue_fixture.h"
 #include "support/log_capture.h"
 
 namespace vpet {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "state/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 
 namespace vpet {
 namespace {
@@ -355,7 +355,7 @@ TEST_F(CardCatalogue, EveryRowStaysInsideTheArtSheetAndNamesValidEffects) {
     EXPECT_GE(r.animation, 1);
     EXPECT_LE(r.animation, 19);
     EXPECT_LE(r.first_frame + r.animation - 1, 882);
-    EXPECT_TRUE(r.effect_id == -1 || valid_bullet_effect_id(t.cat, r.effect_id));
+    EXPECT_TRUE(r.effect_id == -1 || find_bullet_effect(t.cat, r.effect_id) != nullptr);
     EXPECT_GE(r.element_primary, 1);
     EXPECT_LE(r.element_primary, 6);
     EXPECT_GE(r.element_secondary, 0);
@@ -375,7 +375,7 @@ TEST_F(CardCatalogue, SpawningEffectsNameCardsThatExist) {
     const BulletRow& r = card(id);
     if (!spawning.count(int(r.effect_id))) continue;
     SCOPED_TRACE(id);
-    EXPECT_TRUE(valid_bullet_id(t.cat, r.effect_argument));
+    EXPECT_NE(find_bullet(t.cat, r.effect_argument), nullptr);
   }
   // What each spawn-only card is brought into play by.
   const struct {
@@ -428,20 +428,6 @@ TEST(CardRow, ColumnsByNumberFollowTheColumnOrder) {
   const BulletRow& cr = r;
   EXPECT_EQ(cr.col(-1), 0);
   EXPECT_EQ(cr.col(18), 0);
-}
-
-TEST(CardIds, OnlyWholeNumbersNamingARowAreValid) {
-  test::BuiltTables t;
-  const struct {
-    double id;
-    bool valid;
-  } cases[] = {{0, true}, {196, true}, {197, false}, {-1, false}, {1.5, false},
-               {std::numeric_limits<double>::quiet_NaN(), false},
-               {std::numeric_limits<double>::infinity(), false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.id);
-    EXPECT_EQ(valid_bullet_id(t.cat, c.id), c.valid);
-  }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 
 namespace vpet {
 namespace {

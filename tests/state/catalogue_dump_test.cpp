@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "state/catalogue_fixture.h"
 #include "state/table_dump.h"
+#include "support/catalogue_fixture.h"
 
 namespace vpet {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "state/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 
 namespace vpet {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "art/sheet_ids.h"
-#include "state/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 
 namespace vpet {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/log.h"
-#include "state/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 
 namespace vpet {
 namespace {

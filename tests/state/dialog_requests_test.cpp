@@ -4,9 +4,9 @@
 #include <cmath>
 #include <set>
 
-#include "state/control_fixture.h"
 #include "state/dialog_requests.h"
 #include "state/field_registry.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {
@@ -58,8 +58,8 @@ const std::map<int, std::string>& expected_requests() {
 }
 
 TEST(DialogRequests, OpeningLeavesExactlyTheNewTypesKeys) {
-  ControlGame g;
-  Control& c = g.c();
+  StartedGame g;
+  control& c = g.c();
   for (const auto& [type, expected] : expected_requests()) {
     SCOPED_TRACE("type " + std::to_string(type));
     // The request held another dialog, with keys its opener added.
@@ -79,8 +79,8 @@ TEST(DialogRequests, OpeningLocksInputAndTakesThePresentTilt) {
     double lock_before, dialog_before;
   };
   for (const Case& k : {Case{0, 0}, Case{3, 1}, Case{25, 0}}) {
-    ControlGame g;
-    Control& c = g.c();
+    StartedGame g;
+    control& c = g.c();
     c.menu_changed_delay = k.lock_before;
     c.dialog_screen = k.dialog_before;
     c.tilt_x_filtered = 0.25;
@@ -96,8 +96,8 @@ TEST(DialogRequests, OpeningLocksInputAndTakesThePresentTilt) {
 }
 
 TEST(DialogRequests, TheOverlayLeavesThePrimaryRequestAlone) {
-  ControlGame g;
-  Control& c = g.c();
+  StartedGame g;
+  control& c = g.c();
   open_dialog_screen(c, dialog_card_view, c.dialog_screen_map);
   c.dialog_screen_map.set("card_id", 42);
   const std::string primary = dump_map(c.dialog_screen_map);
@@ -107,8 +107,8 @@ TEST(DialogRequests, TheOverlayLeavesThePrimaryRequestAlone) {
 }
 
 TEST(DialogRequests, SecondOpeningInOneStepWins) {
-  ControlGame g;
-  Control& c = g.c();
+  StartedGame g;
+  control& c = g.c();
   open_dialog_screen(c, dialog_message, c.dialog_screen_map);
   c.dialog_screen_map.set("message", "ERROR\nFound 1 monster save files that were not expected.");
   open_dialog_screen(c, dialog_message, c.dialog_screen_map);
@@ -118,8 +118,8 @@ TEST(DialogRequests, SecondOpeningInOneStepWins) {
 }
 
 TEST(DialogRequests, CardEvolutionStartsWithEmptyCandidateLists) {
-  ControlGame g;
-  Control& c = g.c();
+  StartedGame g;
+  control& c = g.c();
   c.temp_factor_list.assign({1, 2});
   c.temp_factor_list2.assign({3});
   open_dialog_screen(c, dialog_card_view, c.dialog_screen_map);
@@ -130,8 +130,8 @@ TEST(DialogRequests, CardEvolutionStartsWithEmptyCandidateLists) {
 }
 
 TEST(DialogRequests, ATypeThatIsNoWholeNumberGetsNoDefaultKeys) {
-  ControlGame g;
-  Control& c = g.c();
+  StartedGame g;
+  control& c = g.c();
   for (double t : {4.5, -1.0, 99.0, std::nan("")}) {
     open_dialog_screen(c, t, c.dialog_screen_map);
     EXPECT_EQ(c.dialog_screen_map.size(), 3u) << t;

@@ -3,9 +3,9 @@
 #include <limits>
 #include <set>
 
-#include "state/control_fixture.h"
 #include "state/dialog_requests.h"
 #include "state/field_registry.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {
@@ -105,8 +105,8 @@ TEST(FieldRegistry, NamesAreUniqueAndAllListed) {
 }
 
 TEST(FieldRegistry, ViewsPointAtTheControlsOwnFields) {
-  ControlGame g;
-  Control& c = g.c();
+  StartedGame g;
+  control& c = g.c();
   EXPECT_EQ(find_field("money")->view(c).number, &c.money);
   EXPECT_EQ(find_field("direct_ip")->view(c).text, &c.direct_ip);
   EXPECT_EQ(find_field("food_id_list")->view(c).list, &c.food_id_list);
@@ -120,8 +120,8 @@ TEST(FieldRegistry, ViewsPointAtTheControlsOwnFields) {
 }
 
 TEST(FieldRegistry, DumpsEachKindOfField) {
-  ControlGame g;
-  Control& c = g.c();
+  StartedGame g;
+  control& c = g.c();
   c.food_id_list.assign({3, 1.5});
   c.mon_name_custom = "Rex \"2\"\n";
   // The day's content has filled the world map and the battles; these cases
@@ -178,7 +178,7 @@ TEST(FieldRegistry, DumpsEachKindOfField) {
 }
 
 TEST(FieldRegistry, DumpKeepsTheOrderAsked) {
-  ControlGame g;
+  StartedGame g;
   std::string out, err;
   ASSERT_TRUE(dump_fields(g.c(), {"pixel", "money", "UI_theme"}, out, err));
   EXPECT_EQ(out, R"({"pixel":0,"money":50,"UI_theme":0})");
@@ -187,7 +187,7 @@ TEST(FieldRegistry, DumpKeepsTheOrderAsked) {
 }
 
 TEST(FieldRegistry, AnUnknownNameFailsTheWholeDump) {
-  ControlGame g;
+  StartedGame g;
   std::string out = "stale", err;
   EXPECT_FALSE(dump_fields(g.c(), {"money", "monney"}, out, err));
   EXPECT_EQ(out, "");
@@ -195,7 +195,7 @@ TEST(FieldRegistry, AnUnknownNameFailsTheWholeDump) {
 }
 
 TEST(FieldRegistry, ANameThatIsATableDumpsItsRows) {
-  ControlGame g;
+  StartedGame g;
   std::string out, err;
   ASSERT_TRUE(dump_fields(g.c(), {"money", "booster_pack"}, out, err)) << err;
   EXPECT_EQ(out.substr(0, 26), R"({"money":50,"booster_pack")");
@@ -204,7 +204,7 @@ TEST(FieldRegistry, ANameThatIsATableDumpsItsRows) {
 }
 
 TEST(FieldRegistry, NonFiniteNumbersDumpAsNull) {
-  ControlGame g;
+  StartedGame g;
   g.c().money = std::numeric_limits<double>::quiet_NaN();
   std::string out, err;
   ASSERT_TRUE(dump_fields(g.c(), {"money"}, out, err));

@@ -5,16 +5,15 @@
 #include <set>
 
 #include "platform/calendar/calendar.h"
-#include "state/control_fixture.h"
 #include "state/field_registry.h"
 #include "state/menu_states.h"
 #include "state/monster_defaults.h"
-#include "training/minigame.h"
+#include "support/started_game.h"
 
 namespace vpet {
 namespace {
 
-std::string json_of(const Control& c, const std::string& name) {
+std::string json_of(const control& c, const std::string& name) {
   std::string out, err;
   if (!dump_fields(c, {name}, out, err)) {
     ADD_FAILURE() << err;
@@ -32,7 +31,7 @@ std::string repeat_json(const std::string& v, int n) {
 
 // Gives every field a value no default has (the catalogue counts excepted,
 // which the reset reads).
-void scramble(Control& c, double marker) {
+void scramble(control& c, double marker) {
   for (const FieldEntry& e : field_table()) {
     if (e.name.starts_with("number_of_")) continue;
     FieldView v = e.view(c);
@@ -53,7 +52,7 @@ void scramble(Control& c, double marker) {
 }
 
 // The defaults of a reset, written out as their dump.
-std::map<std::string, std::string> expected_defaults(const Control& c) {
+std::map<std::string, std::string> expected_defaults(const control& c) {
   const std::string cards0 = repeat_json("0", 197);
   std::map<std::string, std::string> d = {
       {"mon_stat_id", "0"}, {"mon_stat_gen", "1"}, {"mon_stat_xp", "0"}, {"mon_stat_hunger", "0"},
@@ -102,8 +101,8 @@ const std::set<std::string> dates = {"mon_date_birth", "mon_date_hatch", "mon_da
                                      "last_daily_reward_date"};
 
 TEST(MonsterDefaults, ResetGivesEveryDefaultAndTouchesNothingElse) {
-  ControlGame g;
-  Control& c = g.c();
+  StartedGame g;
+  control& c = g.c();
   const auto defaults = expected_defaults(c);
   scramble(c, 777.25);
   c.menu_state = menu_training;  // below the full-screen states: kept
@@ -132,8 +131,8 @@ TEST(MonsterDefaults, ResetGivesEveryDefaultAndTouchesNothingElse) {
 }
 
 TEST(MonsterDefaults, ResetKeepsTheSameListObjects) {
-  ControlGame g;
-  Control& c = g.c();
+  StartedGame g;
+  control& c = g.c();
   std::vector<rt::List*> lists = {&c.poop_pos_list, &c.poop_id_list, &c.food_id_list, &c.food_pos_list,
                                   &c.food_date_list, &c.food_bites_list, &c.hunger_graph_list,
                                   &c.energy_graph_list, &c.health_graph_list, &c.eaten_food_list, &c.food_y_list};
@@ -158,32 +157,50 @@ TEST(MonsterDefaults, OnlyFullScreenStatesReturnToTheTitle) {
                         Case{menu_battle_running, menu_title}, Case{menu_card_collection, menu_title},
                         Case{menu_world_map, menu_world_map}, Case{29, 29}, Case{menu_info, menu_info},
                         Case{menu_title, menu_title}}) {
-    ControlGame g;
+    StartedGame g;
     g.c().menu_state = k.before;
     reset_enviroment(g.c(), g.world());
     EXPECT_EQ(g.c().menu_state, k.after) << "from " << k.before;
   }
 }
 
-TEST(MonsterDefaults, ResetEndsARunningTrainingGame) {
-  ControlGame g;
+// A training game's level: the reset knows it only by `current_minigame`.
+struct TrainingLevel : rt::Object {};
+
+TEST(MonsterDefaults, ResetEndsTheRunningTrainingGame) {
+  StartedGame g;
   rt::World& w = g.world();
-  minigame& game = w.create<minigame>(0, 0, "instances");
-  w.create<minigame>(0, 0, "instances");
+  TrainingLevel& game = w.create<TrainingLevel>(0, 0, "instances");
+  TrainingLevel& other = w.create<TrainingLevel>(0, 0, "instances");
   g.c().current_minigame = double(game.id());
   g.c().menu_state = menu_training_def;
   reset_enviroment(g.c(), w);
-  EXPECT_EQ(w.count<minigame>(), 0);
   EXPECT_FALSE(w.exists(game.id()));
+  EXPECT_TRUE(w.exists(other.id())) << "only the running game is removed";
   EXPECT_EQ(g.c().current_minigame, -1);
   EXPECT_EQ(g.c().menu_state, menu_title);
   EXPECT_TRUE(w.exists(g.c().id()));
 }
 
+// A running-game field that names no live instance removes nothing.
+TEST(MonsterDefaults, ResetWithNoRunningGameRemovesNothing) {
+  for (double id : {-1.0, 0.0, 2.5, 1e300, std::nan(""), 99.0}) {
+    StartedGame g;
+    rt::World& w = g.world();
+    TrainingLevel& bystander = w.create<TrainingLevel>(0, 0, "instances");
+    const std::size_t live = w.live_count();
+    g.c().current_minigame = id;
+    reset_enviroment(g.c(), w);
+    EXPECT_TRUE(w.exists(bystander.id())) << id;
+    EXPECT_EQ(w.live_count(), live) << id;
+    EXPECT_EQ(g.c().current_minigame, -1) << id;
+  }
+}
+
 TEST(MonsterDefaults, ResetFreesTheMonstersCachedDrawings) {
-  ControlGame g;
+  StartedGame g;
   rt::World& w = g.world();
-  Control& c = g.c();
+  control& c = g.c();
   c.section1_surf = w.gfx.surface_create(16, 16);
   c.card_detail_surf = w.gfx.surface_create(16, 16);
   c.card_surface[4] = w.gfx.surface_create(16, 16);
@@ -214,7 +231,7 @@ TEST(MonsterDefaults, IdentifierIsHourOfYearSecondAndARandomPart) {
   // 2025-03-02 is day 61: hour of the year 24 x 60 + 14.
   for (const Case& k : {Case{3, 2, 14, 5, 37, 123, 1454.0 * 100000 + 37000 + 123}, Case{1, 1, 0, 0, 0, 0, 0},
                         Case{12, 31, 23, 59, 59, 999, 8759.0 * 100000 + 59000 + 999}}) {
-    ControlGame g;
+    StartedGame g;
     g.rig.clock().set(date_create_datetime(2025, k.mo, k.d, k.h, k.mi, k.s));
     g.world().rng.script({rt::Random::raw_for_irandom(k.part, 999)});
     reset_enviroment(g.c(), g.world());
@@ -224,7 +241,7 @@ TEST(MonsterDefaults, IdentifierIsHourOfYearSecondAndARandomPart) {
 }
 
 TEST(MonsterDefaults, TwoResetsInOneSecondDifferOnlyByTheRandomPart) {
-  ControlGame g;
+  StartedGame g;
   g.rig.clock().set(date_create_datetime(2025, 5, 5, 5, 5, 5));
   g.world().rng.script({rt::Random::raw_for_irandom(5, 999)});
   reset_enviroment(g.c(), g.world());
@@ -235,7 +252,7 @@ TEST(MonsterDefaults, TwoResetsInOneSecondDifferOnlyByTheRandomPart) {
 }
 
 TEST(MonsterDefaults, ResetDrawsTheIdentifierFromAFreshSeed) {
-  ControlGame g;
+  StartedGame g;
   rt::World& w = g.world();
   w.rng.pin_fresh_seed(99);
   for (int i = 0; i < 5; ++i) w.rng.next();

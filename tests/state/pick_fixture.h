@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/runtime/random.h"
-#include "state/control.h"
-#include "state/control_fixture.h"
+#include "shell/control.h"
+#include "support/started_game.h"
 
 namespace vpet::test {
 
@@ -27,8 +27,8 @@ inline Draw roll(std::uint64_t k) { return {k, 10000}; }
 // A started phone game (no desktop card pass) with nothing on screen and no
 // grant recorded yet.
 struct PickGame {
-  ControlGame game{make_profile(DeviceKind::android, false)};
-  Control& c = game.c();
+  StartedGame game{{.profile = make_profile(DeviceKind::android, false)}};
+  control& c = game.c();
   rt::World& w = game.world();
 
   PickGame() {

@@ -5,10 +5,10 @@
 #include <map>
 #include <vector>
 
-#include "state/catalogue_fixture.h"
 #include "state/dialog_requests.h"
 #include "state/pick_fixture.h"
 #include "state/random_picks.h"
+#include "support/catalogue_fixture.h"
 #include "support/log_capture.h"
 
 namespace vpet {
@@ -157,7 +157,7 @@ TEST(RandomPicks, CardNeverUnobtainableNorSuperFoil) {
   }
 }
 
-std::map<double, int> rarity_counts(const Control& c, const rt::List& cards) {
+std::map<double, int> rarity_counts(const control& c, const rt::List& cards) {
   std::map<double, int> m;
   for (double id : cards) m[c.bullet[std::size_t(id)].rarity] += 1;
   return m;

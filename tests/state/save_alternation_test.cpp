@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "state/control.h"
+#include "shell/control.h"
 #include "state/save_files.h"
 #include "state/save_fixture.h"
 #include "support/log_capture.h"
@@ -22,7 +22,7 @@ struct SaveStep {
 
 TEST(SaveFiles, SavesAlternateTwinsAndCarryTheCounterOfBothKinds) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   ASSERT_EQ(c.global_save_inc, 0);
   // One flag for all seven slots: the save of slot 3 takes the twin slot 0 did not.
   const SaveStep steps[] = {
@@ -48,20 +48,20 @@ TEST(SaveFiles, SavesAlternateTwinsAndCarryTheCounterOfBothKinds) {
 
 TEST(SaveFiles, CounterNeverRunsBackAcrossARestart) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   save_golbal_file(c, g.w());      // save_inc 0
   save_monster_file(c, g.w(), 0);  // save0.ini, 1
   c.mon_stat_xp = 50;
   // The run ends with a monster save: its twin carries 2, the global file 0.
   save_monster_file(c, g.w(), 0);  // save0_1.ini, 2
 
-  Control& second_run = g.restart();
+  control& second_run = g.restart();
   EXPECT_EQ(second_run.mon_stat_xp, 50);
   EXPECT_EQ(second_run.global_save_inc, 3);
   second_run.mon_stat_xp = 99;
   save_monster_file(second_run, g.w(), 0);  // the plain twin again, now the newest
 
-  Control& third_run = g.restart();
+  control& third_run = g.restart();
   EXPECT_EQ(third_run.mon_stat_xp, 99) << "the newest save must rank first";
 }
 
@@ -72,13 +72,13 @@ TEST(SaveFiles, CounterStartsAboveEveryTwinOnDisk) {
         "monster_file_id[5]=30\n");
   g.put("save5_1.ini", "[check]\nsave_complete=1\nsave_inc=41\n[alpha]\nmon_stat_id=30\n");
   g.put("save0.ini", "[check]\nsave_complete=0\nsave_inc=17\n");
-  Control& c = g.start();
+  control& c = g.start();
   EXPECT_EQ(c.global_save_inc, 42);
 }
 
 TEST(SaveFiles, InterruptedSaveKeepsThePreviousTwin) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   c.money = 100;
   save_golbal_file(c, g.w());  // plain twin
   c.money = 200;
@@ -96,13 +96,13 @@ TEST(SaveFiles, InterruptedSaveKeepsThePreviousTwin) {
   }
   EXPECT_EQ(g.text("global_save.ini"), plain_before);
 
-  Control& after_crash = g.restart();
+  control& after_crash = g.restart();
   EXPECT_EQ(after_crash.money, 200) << "the last finished save is read";
 }
 
 TEST(SaveFiles, LeftoverTemporaryFileIsNeitherReadNorInTheWay) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   c.money = 120;
   save_golbal_file(c, g.w());
   const auto tmp = std::filesystem::path(g.rig.save_dir()) / ".global_save_1.ini.tmp";
@@ -111,7 +111,7 @@ TEST(SaveFiles, LeftoverTemporaryFileIsNeitherReadNorInTheWay) {
     std::ofstream out(tmp);
     out << "[check]\nsave_complete=1\nsave_inc=999\n[alpha]\nmoney=1";
   }
-  Control& next = g.restart();
+  control& next = g.restart();
   EXPECT_EQ(next.money, 120);
   EXPECT_EQ(next.global_save_inc, 1);
 
@@ -124,7 +124,7 @@ TEST(SaveFiles, LeftoverTemporaryFileIsNeitherReadNorInTheWay) {
 
 TEST(SaveFiles, ASaveNeverReplacesATwinItCannotRead) {
   SaveGame g(Storage::memory);
-  Control& c = g.start();
+  control& c = g.start();
   g.put("save0.ini", "[check]\nsave_complete=1\nsave_inc=0\n[beta]\nmon_stat_xp=12\n");
   g.memory.set_unreadable("save0.ini", true);
   c.mon_stat_xp = 33;
@@ -145,7 +145,7 @@ TEST(SaveFiles, ASaveNeverReplacesATwinItCannotRead) {
 
 TEST(SaveFiles, AFailedWriteChangesNoTwin) {
   SaveGame g(Storage::memory);
-  Control& c = g.start();
+  control& c = g.start();
   c.money = 10;
   save_golbal_file(c, g.w());
   c.money = 20;
@@ -165,7 +165,7 @@ TEST(SaveFiles, AFailedWriteChangesNoTwin) {
 
 TEST(SaveFiles, SaveOfASlotOutsideTheSevenWritesNothing) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   const double counter = c.global_save_inc;
   for (double slot : {-1.0, 7.0, 2.5, 1e300}) {
     LogCapture log;
@@ -178,7 +178,7 @@ TEST(SaveFiles, SaveOfASlotOutsideTheSevenWritesNothing) {
 
 TEST(SaveFiles, AShorterListLeavesNoStaleEntries) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   c.poop_pos_list = {0.1, 0.2, 0.3, 0.4, 0.5};
   c.poop_id_list = {0, 0, 1, 0, 0};
   save_monster_file(c, g.w(), 0);
@@ -199,7 +199,7 @@ TEST(SaveFiles, KeysASaveDoesNotWriteKeepTheirValues) {
   SaveGame g;
   g.put("global_save.ini", "[check]\nsave_complete=1\nsave_inc=2\n[alpha]\nfuture_setting=5\n[extra]\nnote=\"kept\"\n");
   g.put("save0.ini", "[check]\nsave_complete=1\nsave_inc=1\n[beta]\nfuture_stat=8\n");
-  Control& c = g.start();
+  control& c = g.start();
   save_golbal_file(c, g.w());
   save_monster_file(c, g.w(), 0);
   EXPECT_EQ(g.ini("global_save.ini").read_real("alpha", "future_setting", -1), 5);

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "state/control.h"
+#include "shell/control.h"
 #include "state/enums.h"
 #include "state/save_files.h"
 #include "state/save_fixture.h"
@@ -18,7 +18,7 @@ bool whole_in(double v, double lo, double hi) { return std::isfinite(v) && v == 
 bool id_or_none(double v, double count) { return v == -1 || whole_in(v, 0, count - 1); }
 
 // What the rest of the game relies on after any load.
-void expect_sound(const Control& c) {
+void expect_sound(const control& c) {
   for (double s : c.monster_file_id) EXPECT_TRUE(id_or_none(s, c.number_of_monsters)) << "slot species " << s;
   EXPECT_TRUE(whole_in(c.last_mon_file_id, 0, 6)) << c.last_mon_file_id;
   EXPECT_TRUE(whole_in(c.mon_file_id, 0, 6)) << c.mon_file_id;
@@ -65,7 +65,7 @@ void expect_sound(const Control& c) {
 
 // A player some way into the game, saved once into each plain twin.
 void play_and_save(SaveGame& g) {
-  Control& c = g.start();
+  control& c = g.start();
   c.money = 777;
   c.UI_theme = 1;
   c.monster_file_id[0] = 40;
@@ -161,7 +161,7 @@ TEST(DamagedSaves, TheGameStartsKeepsWhatItCanAndSaysWhatItCouldNot) {
       g.put(name, d.apply(*text));
     }
     LogCapture log;
-    Control& c = g.restart();
+    control& c = g.restart();
     expect_sound(c);
     EXPECT_GE(log.count("global_save.ini"), 1) << "the damage to the global file is told";
     EXPECT_GE(log.count("save0.ini"), 1) << "the damage to the monster file is told";

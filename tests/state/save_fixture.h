@@ -8,10 +8,10 @@
 
 #include "platform/ini/ini.h"
 #include "platform/runtime/world.h"
-#include "state/control.h"
+#include "shell/control.h"
 #include "state/field_registry.h"
 #include "state/save_files.h"
-#include "support/headless_rig.h"
+#include "support/started_game.h"
 
 namespace vpet {
 
@@ -19,36 +19,14 @@ namespace vpet {
 // a folder in memory that can be told to fail.
 enum class Storage { disk, memory };
 
-// A game whose save folder outlives its control: restart() throws the
-// control away and starts a fresh one on the same files, as a relaunch of
-// the app does. The clock stays where the test set it.
-class SaveGame {
+// A game whose save folder outlives its control, started by the test once
+// its files are prepared: restart() throws the control away and starts a
+// fresh one on the same files, as a relaunch of the app does. The clock
+// stays where the test set it.
+class SaveGame : public StartedGame {
  public:
-  explicit SaveGame(Storage s = Storage::disk) {
-    if (s == Storage::memory) {
-      rt::Backends b;
-      b.canvas = &rig.canvas();
-      b.input = &rig.input();
-      b.audio = &rig.audio();
-      b.clock = &rig.clock();
-      b.files = &memory;
-      b.host = &rig.host();
-      b.sheets = &rig.sheets();
-      b.profile = rig.profile;
-      own_world_ = std::make_unique<rt::World>(b);
-    }
-    w().rng.pin_fresh_seed(4242);
-  }
-  ~SaveGame() { own_world_.reset(); }
-  // The first start; tests that prepare files first call it afterwards.
-  Control& start() {
-    if (c_) c_->remove();
-    c_ = &w().create<Control>(0, 0);
-    return *c_;
-  }
-  Control& restart() { return start(); }
-  Control& c() { return *c_; }
-  rt::World& w() { return own_world_ ? *own_world_ : rig.world(); }
+  explicit SaveGame(Storage s = Storage::disk)
+      : StartedGame({.saves_in_memory = s == Storage::memory, .seed = 4242, .start_now = false}) {}
   Files& files() { return w().files; }
 
   std::optional<std::string> text(const std::string& name) { return files().read(name); }
@@ -83,16 +61,10 @@ class SaveGame {
     put(name, f);
   }
 
-  HeadlessRig rig;
-  MemoryFiles memory;  // the folder of Storage::memory
-
- private:
-  std::unique_ptr<rt::World> own_world_;
-  Control* c_ = nullptr;
 };
 
 // The named fields of a control as one JSON text, for comparing two controls.
-inline std::string dump(const Control& c, const std::vector<std::string>& names) {
+inline std::string dump(const control& c, const std::vector<std::string>& names) {
   std::string json, error;
   EXPECT_TRUE(dump_fields(c, names, json, error)) << error;
   return json;

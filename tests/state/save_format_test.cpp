@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/control.h"
+#include "shell/control.h"
 #include "state/save_files.h"
 #include "state/save_fixture.h"
 
@@ -91,7 +91,7 @@ Keys monster_beta_keys() {
 
 TEST(SaveFormat, ANewGlobalFileHoldsItsKeysInTheGameOrder) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   save_golbal_file(c, g.w());
   const IniFile f = g.ini("global_save.ini");
   EXPECT_EQ(f.sections(), (Keys{"check", "version", "alpha", "statistics"}));
@@ -105,7 +105,7 @@ TEST(SaveFormat, ANewGlobalFileHoldsItsKeysInTheGameOrder) {
 
 TEST(SaveFormat, ANewMonsterFileHoldsItsKeysInTheGameOrder) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   c.poop_pos_list = {0.5, 0.6};
   c.poop_id_list = {0, 1};
   c.food_id_list = {2};
@@ -134,7 +134,7 @@ TEST(SaveFormat, ANewMonsterFileHoldsItsKeysInTheGameOrder) {
 
 TEST(SaveFormat, TextsAreQuotedAndTheIdentifierIsANumberInQuotes) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   c.mon_name_custom = "Rex\n[beta]\nmon_stat_id=76";
   c.mon_UID = 123456789;
   c.direct_ip = "1.2.3.4\n[alpha]\nmoney=999999";
@@ -150,7 +150,7 @@ TEST(SaveFormat, TextsAreQuotedAndTheIdentifierIsANumberInQuotes) {
 
 TEST(SaveFormat, DatesAndNumbersKeepEveryDigit) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   c.last_daily_reward_date = 45672.123456789012;
   c.mon_stat_xp = 12;
   save_monster_file(c, g.w(), 0);

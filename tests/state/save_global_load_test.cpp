@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "pet/daily.h"
-#include "state/control.h"
+#include "shell/control.h"
+#include "state/day_keys.h"
 #include "state/dialog_requests.h"
 #include "state/global_save.h"
 #include "state/save_files.h"
@@ -17,7 +17,7 @@ namespace vpet {
 namespace {
 
 // States of the day's and the week's competitions, as a player leaves them.
-void play_the_day_and_week(Control& c) {
+void play_the_day_and_week(control& c) {
   c.game_2048_daily_goal_complete = 1;
   c.title_match_daily_state[0] = 2;
   c.tournament_daily_state[1] = 3;
@@ -31,21 +31,21 @@ void play_the_day_and_week(Control& c) {
   c.world_map_step = 2;
 }
 
-bool day_block_restored(const Control& c) {
+bool day_block_restored(const control& c) {
   return c.game_2048_daily_goal_complete == 1 && c.title_match_daily_state[0] == 2 &&
          c.tournament_daily_state[1] == 3 && c.tournament_daily_stage[1] == 2 &&
          c.tournament_daily_resault_data[1][4] == 2;
 }
-bool day_block_at_start(const Control& c) {
+bool day_block_at_start(const control& c) {
   return c.game_2048_daily_goal_complete == 0 && c.title_match_daily_state[0] == 0 &&
          c.tournament_daily_state[1] == 0 && c.tournament_daily_stage[1] == 0 &&
          c.tournament_daily_resault_data[1][4] == 0;
 }
-bool week_block_restored(const Control& c) {
+bool week_block_restored(const control& c) {
   return c.title_match_weekly_state[1] == 1 && c.tournament_weekly_state[0] == 5 && c.tournament_weekly_stage[0] == 4 &&
          c.tournament_weekly_resault_data[0][15] == 4 && c.world_map_stage == 5 && c.world_map_step == 2;
 }
-bool week_block_at_start(const Control& c) {
+bool week_block_at_start(const control& c) {
   return c.title_match_weekly_state[1] == 0 && c.tournament_weekly_state[0] == 0 && c.tournament_weekly_stage[0] == 0 &&
          c.tournament_weekly_resault_data[0][15] == 0 && c.world_map_stage == 0 && c.world_map_step == 0;
 }
@@ -72,7 +72,7 @@ TEST(GlobalLoad, DayAndWeekStatesSurviveOnlyTheirOwnDayWeekAndVersion) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     SaveGame g;
-    Control& c = g.start();
+    control& c = g.start();
     const double now = g.w().clock.now();
     play_the_day_and_week(c);
     save_golbal_file(c, g.w());
@@ -91,7 +91,7 @@ TEST(GlobalLoad, DayAndWeekStatesSurviveOnlyTheirOwnDayWeekAndVersion) {
       g.set_key("global_save.ini", "version", "version_minor", k.stored_minor);
     }
 
-    Control& fresh = g.restart();
+    control& fresh = g.restart();
     EXPECT_EQ(day_block_restored(fresh), k.day_kept);
     EXPECT_EQ(day_block_at_start(fresh), !k.day_kept);
     EXPECT_EQ(week_block_restored(fresh), k.week_kept);
@@ -120,7 +120,7 @@ TEST(GlobalLoad, VersionUpdateComparesMajorThenMinor) {
 
 TEST(GlobalLoad, StoredAddressReplacesTheLoopbackAndAMissingOneKeepsIt) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   c.direct_ip = "192.168.0.12";
   save_golbal_file(c, g.w());
   EXPECT_EQ(g.restart().direct_ip, "192.168.0.12");
@@ -133,7 +133,7 @@ TEST(GlobalLoad, MissingKeysTakeTheirDefaults) {
   SaveGame g;
   g.put("global_save.ini", "[check]\nsave_complete=1\nsave_inc=4\n");
   LogCapture log;
-  Control& c = g.start();
+  control& c = g.start();
   EXPECT_EQ(c.money, 50) << "money keeps its start value";
   EXPECT_EQ(c.fx_volume_setting, 1);
   EXPECT_EQ(c.use_tilt, 1);
@@ -222,7 +222,7 @@ TEST(GlobalLoad, SlotScanReconcilesTheSlotsWithTheFilesOnDisk) {
     g.put("global_save.ini", "[check]\nsave_complete=1\nsave_inc=1\n[alpha]\n" + k.global_alpha);
     for (const auto& [name, text] : k.monster_files) g.put(name, text);
     LogCapture quiet;
-    Control& c = g.start();
+    control& c = g.start();
     EXPECT_EQ(c.monster_file_id, k.slots);
     EXPECT_EQ(c.last_mon_file_id, k.last_mon_file_id);
     if (k.message.empty()) {
@@ -240,13 +240,13 @@ TEST(GlobalLoad, TheActiveMonsterIsNeverInASlotRecordedEmpty) {
   SaveGame g;
   g.put("global_save.ini", "[check]\nsave_complete=1\nsave_inc=1\n[alpha]\nmonster_file_id[0]=0\nlast_mon_file_id=3\n");
   LogCapture quiet;
-  Control& c = g.start();
+  control& c = g.start();
   EXPECT_EQ(c.mon_file_id, 3);
   EXPECT_EQ(c.monster_file_id[3], 0);
   save_monster_file(c, g.w(), 3);
   save_golbal_file(c, g.w());
   // Had the slot stayed empty, its new file would be reported as unexpected.
-  Control& next = g.restart();
+  control& next = g.restart();
   EXPECT_EQ(next.dialog_screen, 0);
   EXPECT_EQ(next.monster_file_id[3], 0);
 }
@@ -257,7 +257,7 @@ TEST(GlobalLoad, AnActiveSlotWhoseFilesAreGoneListsTheEggItNowHolds) {
         "[check]\nsave_complete=1\nsave_inc=1\n[alpha]\nmonster_file_id[0]=0\nmonster_file_id[2]=14\n"
         "last_mon_file_id=2\n");
   LogCapture log;
-  Control& c = g.start();
+  control& c = g.start();
   EXPECT_EQ(c.mon_file_id, 2);
   EXPECT_EQ(c.mon_stat_id, 0);
   EXPECT_EQ(c.monster_file_id[2], 0) << "the slot shows the monster that is in it";
@@ -298,12 +298,12 @@ TEST(GlobalLoad, ABadValueTakesItsDefaultWithOneLogLine) {
   for (const BadValue& k : cases) {
     SCOPED_TRACE(std::string(k.key) + "=" + k.raw);
     SaveGame g;
-    Control& c = g.start();
+    control& c = g.start();
     c.pixel = 7;
     save_golbal_file(c, g.w());
     g.set_raw("global_save.ini", k.section, k.key, k.raw);
     LogCapture log;
-    Control& fresh = g.restart();
+    control& fresh = g.restart();
     EXPECT_EQ(*find_field(k.field)->view(fresh).number, k.expected);
     EXPECT_EQ(log.count(k.key), k.log_lines);
   }
@@ -330,11 +330,11 @@ TEST(GlobalLoad, BadEntriesOfArraysTakeTheirDefaults) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.key) + "=" + k.raw);
     SaveGame g;
-    Control& c = g.start();
+    control& c = g.start();
     save_golbal_file(c, g.w());
     g.set_raw("global_save.ini", "alpha", k.key, k.raw);
     LogCapture log;
-    Control& fresh = g.restart();
+    control& fresh = g.restart();
     EXPECT_EQ(find_field(k.field)->view(fresh).array[k.index], k.expected);
     EXPECT_EQ(log.count(k.key), 1);
   }
@@ -342,7 +342,7 @@ TEST(GlobalLoad, BadEntriesOfArraysTakeTheirDefaults) {
 
 TEST(GlobalLoad, AWorldMapStageOutsideTheMapTakesStageZero) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   c.world_map_stage = 3;
   save_golbal_file(c, g.w());
   g.set_raw("global_save.ini", "alpha", "world_map_stage", "42");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/control.h"
+#include "shell/control.h"
 #include "state/save_files.h"
 #include "state/save_fixture.h"
 #include "support/log_capture.h"
@@ -16,14 +16,14 @@ namespace {
 const std::string mark = "[check]\nsave_complete=1\nsave_inc=1\n";
 
 // Loads slot 0 from a file of `beta` and `lists` lines.
-Control& load_from(SaveGame& g, const std::string& beta, const std::string& lists = "") {
+control& load_from(SaveGame& g, const std::string& beta, const std::string& lists = "") {
   g.put("save0.ini", mark + "[beta]\n" + beta + "[lists]\n" + lists);
-  Control& c = g.c();
+  control& c = g.c();
   load_monster_file(c, g.w(), 0);
   return c;
 }
 
-std::vector<double> first_obtainable(const Control& c, std::size_t n, bool obtainable = true) {
+std::vector<double> first_obtainable(const control& c, std::size_t n, bool obtainable = true) {
   std::vector<double> ids;
   for (std::size_t i = 0; i < c.bullet.size() && ids.size() < n; ++i)
     if ((c.bullet[i].is_unobtainable != 1) == obtainable) ids.push_back(double(i));
@@ -47,7 +47,7 @@ TEST(MonsterLoad, AListEndsAtItsFirstMissingOrNegativeEntry) {
     SaveGame g;
     g.start();
     LogCapture quiet;
-    Control& c = load_from(g, "", k.lines);
+    control& c = load_from(g, "", k.lines);
     EXPECT_EQ(c.poop_pos_list, k.expected);
     EXPECT_EQ(c.poop_id_list.size(), c.poop_pos_list.size()) << "droppings stay paired";
   }
@@ -57,7 +57,7 @@ TEST(MonsterLoad, FoodOutsideTheCatalogueLeavesWithItsPositionDateAndBites) {
   SaveGame g;
   g.start();
   LogCapture log;
-  Control& c = load_from(g, "",
+  control& c = load_from(g, "",
                          "food_id_list[0]=3\nfood_id_list[1]=99\nfood_id_list[2]=5\nfood_id_list[3]=2.5\n"
                          "food_id_list[4]=34\n"
                          "food_pos_list[0]=0.1\nfood_pos_list[1]=0.2\nfood_pos_list[2]=0.3\nfood_pos_list[3]=0.4\n"
@@ -78,7 +78,7 @@ TEST(MonsterLoad, AFloorFoodWithoutItsOtherEntriesStillLiesOnTheFloor) {
   SaveGame g;
   g.start();
   LogCapture log;
-  Control& c = load_from(g, "",
+  control& c = load_from(g, "",
                          "food_id_list[0]=3\nfood_id_list[1]=4\nfood_pos_list[0]=0.9\nfood_date_list[0]=45672.1\n"
                          "food_date_list[1]=1e300\nfood_bites_list[0]=2\n");
   const double now = g.w().clock.now();
@@ -96,7 +96,7 @@ TEST(MonsterLoad, DroppingsKeepAKindForEveryPosition) {
   SaveGame g;
   g.start();
   LogCapture log;
-  Control& c = load_from(g, "",
+  control& c = load_from(g, "",
                          "poop_pos_list[0]=0.1\npoop_pos_list[1]=0.2\npoop_pos_list[2]=0.3\n"
                          "poop_id_list[0]=1\npoop_id_list[1]=7\npoop_id_list[2]=0\npoop_id_list[3]=1\n");
   EXPECT_EQ(c.poop_pos_list, (rt::List{0.1, 0.2, 0.3}));
@@ -108,7 +108,7 @@ TEST(MonsterLoad, EatenFoodsThatAreNoFoodsAreDropped) {
   SaveGame g;
   g.start();
   LogCapture log;
-  Control& c = load_from(g, "",
+  control& c = load_from(g, "",
                          "eaten_food_list[0]=1\neaten_food_list[1]=35\neaten_food_list[2]=2.5\n"
                          "eaten_food_list[3]=34\neaten_food_list[4]=0\n");
   EXPECT_EQ(c.eaten_food_list, (rt::List{1, 34, 0}));
@@ -117,7 +117,7 @@ TEST(MonsterLoad, EatenFoodsThatAreNoFoodsAreDropped) {
 
 TEST(MonsterLoad, DecksLoseCardsTheyCannotHoldAndFilledSlotsComeFirst) {
   SaveGame g;
-  Control& c0 = g.start();
+  control& c0 = g.start();
   const std::vector<double> ok = first_obtainable(c0, 3);
   const std::vector<double> spawn_only = first_obtainable(c0, 1, false);
   ASSERT_EQ(ok.size(), 3u);
@@ -128,7 +128,7 @@ TEST(MonsterLoad, DecksLoseCardsTheyCannotHoldAndFilledSlotsComeFirst) {
                            "\ndeck[0,4]=" + rt::num_to_string(ok[2]) + "\ndeck[0,5]=-4\ndeck[0,6]=1.5\n" +
                            "deck[1,0]=" + rt::num_to_string(ok[2]) + "\ndeck[1,1]=" + rt::num_to_string(ok[0]) + "\n";
   LogCapture log;
-  Control& c = load_from(g, beta);
+  control& c = load_from(g, beta);
   std::vector<double> filled(c.deck[0].begin(), c.deck[0].begin() + 3);
   std::sort(filled.begin(), filled.end());
   EXPECT_EQ(filled, ok);
@@ -141,10 +141,10 @@ TEST(MonsterLoad, DecksLoseCardsTheyCannotHoldAndFilledSlotsComeFirst) {
 
 TEST(MonsterLoad, ADeckWithASlotMissingFromTheFileClosesTheGap) {
   SaveGame g;
-  Control& c0 = g.start();
+  control& c0 = g.start();
   const std::vector<double> ok = first_obtainable(c0, 2);
   LogCapture quiet;
-  Control& c = load_from(g, "deck[2,1]=" + rt::num_to_string(ok[0]) + "\ndeck[2,5]=" + rt::num_to_string(ok[1]) + "\n");
+  control& c = load_from(g, "deck[2,1]=" + rt::num_to_string(ok[0]) + "\ndeck[2,5]=" + rt::num_to_string(ok[1]) + "\n");
   std::vector<double> filled(c.deck[2].begin(), c.deck[2].begin() + 2);
   std::sort(filled.begin(), filled.end());
   EXPECT_EQ(filled, ok);
@@ -153,14 +153,14 @@ TEST(MonsterLoad, ADeckWithASlotMissingFromTheFileClosesTheGap) {
 
 TEST(MonsterLoad, SpawnOnlyCardsAreNeverOwnedAndOwnedCardsAreDiscovered) {
   SaveGame g;
-  Control& c0 = g.start();
+  control& c0 = g.start();
   const std::vector<double> ok = first_obtainable(c0, 2);
   const double spawn_only = first_obtainable(c0, 1, false)[0];
   c0.bullet_collection[std::size_t(ok[1])] = collection_status_collected;
   const std::string beta = "card_pool[" + rt::num_to_string(ok[0]) + "]=2\ncard_pool[" + rt::num_to_string(ok[1]) +
                            "]=1\ncard_pool[" + rt::num_to_string(spawn_only) + "]=3\n";
   LogCapture quiet;
-  Control& c = load_from(g, beta);
+  control& c = load_from(g, beta);
   EXPECT_EQ(c.card_pool[std::size_t(ok[0])], 2);
   EXPECT_EQ(c.card_pool[std::size_t(spawn_only)], 0);
   EXPECT_EQ(c.bullet_collection[std::size_t(ok[0])], collection_status_discovered);
@@ -190,7 +190,7 @@ TEST(MonsterLoad, ABadValueTakesItsDefaultWithOneLogLine) {
     SaveGame g;
     g.start();
     LogCapture log;
-    Control& c = load_from(g, std::string(k.line) + "\n");
+    control& c = load_from(g, std::string(k.line) + "\n");
     const double expected = k.expected == -99 ? g.w().clock.now() : k.expected;
     EXPECT_EQ(*find_field(k.field)->view(c).number, expected);
     const std::string key(k.line, std::string(k.line).find('='));
@@ -202,7 +202,7 @@ TEST(MonsterLoad, BadIdsInArraysTakeTheirDefaults) {
   SaveGame g;
   g.start();
   LogCapture log;
-  Control& c = load_from(g,
+  control& c = load_from(g,
                          "mon_evo_path[2]=77\nmon_evo_path[3]=12\nmon_deck_card_back[1]=12\n"
                          "mon_deck_card_back[2]=11\n");
   EXPECT_EQ(c.mon_evo_path[2], -1);
@@ -229,7 +229,7 @@ TEST(MonsterLoad, TheSpeciesOfBetaCountsAndAlphaStandsInWhenItIsGone) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.alpha) + "|" + k.beta);
     SaveGame g;
-    Control& c = g.start();
+    control& c = g.start();
     c.monster_file_id[2] = 0;
     g.put("save2.ini", mark + "[alpha]\n" + k.alpha + "[beta]\n" + k.beta);
     LogCapture quiet;
@@ -242,7 +242,7 @@ TEST(MonsterLoad, TheSpeciesOfBetaCountsAndAlphaStandsInWhenItIsGone) {
 
 TEST(MonsterLoad, ASlotOutsideTheSevenLoadsTheLastActiveOne) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   c.monster_file_id[4] = 0;
   g.put("save4.ini", mark + "[beta]\nmon_stat_xp=44\n");
   c.last_mon_file_id = 4;
@@ -265,7 +265,7 @@ TEST(MonsterLoad, MissingKeysTakeTheLoadersDefaults) {
   SaveGame g;
   g.start();
   LogCapture quiet;
-  Control& c = load_from(g, "");
+  control& c = load_from(g, "");
   const double now = g.w().clock.now();
   // The loader's defaults, which differ from a fresh egg's in places.
   EXPECT_EQ(c.mon_stat_atk, 0);
@@ -284,7 +284,7 @@ TEST(MonsterLoad, TheHatchDateDefaultsToTheBirthDateRead) {
   SaveGame g;
   g.start();
   LogCapture quiet;
-  Control& c = load_from(g, "mon_date_birth=45600.25\n");
+  control& c = load_from(g, "mon_date_birth=45600.25\n");
   EXPECT_EQ(c.mon_date_hatch, 45600.25);
 }
 

@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "pet/daily.h"
-#include "state/control.h"
+#include "shell/control.h"
+#include "state/day_keys.h"
 #include "state/save_files.h"
 #include "state/save_fixture.h"
 #include "support/log_capture.h"
-#include "state/saved_fields.h"
+#include "support/saved_fields.h"
 
 namespace vpet {
 namespace {
 
-void fill(Control& c, const char* name, const std::function<double(std::size_t)>& value) {
+void fill(control& c, const char* name, const std::function<double(std::size_t)>& value) {
   FieldView v = find_field(name)->view(c);
   ASSERT_EQ(v.kind, FieldKind::array) << name;
   for (std::size_t i = 0; i < v.array.size(); ++i) v.array[i] = value(i);
 }
 
-void fill_matrix(Control& c, const char* name, const std::function<double(std::size_t, std::size_t)>& value) {
+void fill_matrix(control& c, const char* name, const std::function<double(std::size_t, std::size_t)>& value) {
   FieldView v = find_field(name)->view(c);
   ASSERT_EQ(v.kind, FieldKind::matrix) << name;
   for (std::size_t r = 0; r < v.rows.size(); ++r)
@@ -32,7 +32,7 @@ void fill_matrix(Control& c, const char* name, const std::function<double(std::s
 const std::vector<std::string>& global_fields = vpet::testing::global_save_fields;
 
 // Every field of the player's record away from its start value, within what a load accepts.
-void set_global_record(Control& c) {
+void set_global_record(control& c) {
   c.direct_ip = "10.0.0.7 [lan]\n=host\"";
   c.money = 12345.678;
   c.pixel = 987.5;
@@ -78,7 +78,7 @@ void set_global_record(Control& c) {
 
 TEST(SaveFiles, GlobalRecordComesBackExactly) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   // The day block and the week block come back only on the day and week they were saved.
   ASSERT_EQ(c.tournament_daily_date, get_day_key(g.w().clock.now()));
   set_global_record(c);
@@ -89,7 +89,7 @@ TEST(SaveFiles, GlobalRecordComesBackExactly) {
   save_golbal_file(c, g.w());
 
   LogCapture log;
-  Control& fresh = g.restart();
+  control& fresh = g.restart();
   EXPECT_EQ(dump(fresh, global_fields), before);
   EXPECT_EQ(log.count("save:"), 0) << "the loader finds every key the saver wrote";
   EXPECT_EQ(fresh.dialog_screen, 0) << "no slot scan message for slots recorded as hatched";
@@ -97,13 +97,13 @@ TEST(SaveFiles, GlobalRecordComesBackExactly) {
 
 TEST(SaveFiles, KeysTheLoaderLeavesAloneKeepTheirStartValues) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   c.graphics_setting = 0;
   c.discovered_monsters[0] = 0;
   c.version_major = 0;  // written for the record; a load compares, never adopts it
   save_golbal_file(c, g.w());
 
-  Control& fresh = g.restart();
+  control& fresh = g.restart();
   EXPECT_EQ(fresh.graphics_setting, 1);
   EXPECT_EQ(fresh.discovered_monsters[0], 1);
   EXPECT_EQ(fresh.version_major, 1);
@@ -111,14 +111,14 @@ TEST(SaveFiles, KeysTheLoaderLeavesAloneKeepTheirStartValues) {
 
 const std::vector<std::string>& monster_fields = vpet::testing::monster_save_fields;
 
-std::vector<double> obtainable_cards(const Control& c) {
+std::vector<double> obtainable_cards(const control& c) {
   std::vector<double> ids;
   for (std::size_t i = 0; i < c.bullet.size(); ++i)
     if (c.bullet[i].is_unobtainable != 1) ids.push_back(double(i));
   return ids;
 }
 
-void set_monster_record(Control& c) {
+void set_monster_record(control& c) {
   c.mon_stat_id = 40;
   c.mon_stat_gen = 3;
   c.mon_name_custom = "Mo = [x]\n\xC3\xBC \xE5\x90\x8D";  // a newline, "=", brackets, non-ASCII letters
@@ -181,7 +181,7 @@ void set_monster_record(Control& c) {
 
 TEST(SaveFiles, MonsterRecordComesBackExactly) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   c.monster_file_id[5] = 0;
   set_monster_record(c);
   c.mon_file_id = 5;
@@ -192,7 +192,7 @@ TEST(SaveFiles, MonsterRecordComesBackExactly) {
   const std::string before = dump(c, monster_fields);
 
   LogCapture log;
-  Control& fresh = g.restart();
+  control& fresh = g.restart();
   EXPECT_EQ(dump(fresh, monster_fields), before);
   EXPECT_EQ(log.count("save:"), 0) << "the loader finds every key the saver wrote";
   EXPECT_EQ(fresh.monster_file_id[5], 40) << "the slot follows the species loaded";
@@ -201,7 +201,7 @@ TEST(SaveFiles, MonsterRecordComesBackExactly) {
 
 TEST(SaveFiles, LoadingAnotherSlotKeepsNothingOfThePreviousMonster) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   c.monster_file_id[1] = 0;
   c.food_id_list = {4};
   c.food_pos_list = {0.5};

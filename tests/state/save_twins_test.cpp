@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "state/control.h"
+#include "shell/control.h"
 #include "state/save_files.h"
 #include "state/save_fixture.h"
 #include "support/log_capture.h"
@@ -109,7 +109,7 @@ TEST(SaveTwins, RankOfAMark) {
 
 TEST(SaveTwins, AMonsterSlotLoadsFromTheTwinThatFinishedItsSave) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   g.put("save0.ini", "[check]\nsave_complete=0\nsave_inc=9\n[beta]\nmon_stat_id=5\nmon_stat_gen=2\n");
   g.put("save0_1.ini", "[check]\nsave_complete=1\nsave_inc=4\n[beta]\nmon_stat_id=12\nmon_stat_gen=3\n");
   load_monster_file(c, g.w(), 0);
@@ -119,7 +119,7 @@ TEST(SaveTwins, AMonsterSlotLoadsFromTheTwinThatFinishedItsSave) {
 
 TEST(SaveTwins, BothGlobalTwinsMissingIsANewGame) {
   SaveGame g;
-  Control& c = g.start();
+  control& c = g.start();
   EXPECT_EQ(c.food_amount[0], 20);
   EXPECT_EQ(c.food_amount[1], 5);
   EXPECT_EQ(c.food_amount[2], 5);
@@ -139,7 +139,7 @@ TEST(SaveTwins, BothGlobalTwinsMissingIsANewGame) {
 TEST(SaveTwins, AGlobalFileWithAStockIsNoNewGame) {
   SaveGame g;
   g.put("global_save_1.ini", "[check]\nsave_complete=1\nsave_inc=3\n[alpha]\nmoney=77\n");
-  Control& c = g.start();
+  control& c = g.start();
   EXPECT_EQ(c.money, 77);
   EXPECT_EQ(c.food_amount[0], 0) << "the new-game stock is for a first start only";
 }

@@ -42,8 +42,9 @@ rt::World& HeadlessRig::world() {
     b.input = &input_;
     b.audio = &audio_;
     b.clock = &clock_;
-    b.files = files_.get();
+    b.files = save_files_ ? save_files_ : files_.get();
     b.host = &host_;
+    b.online = &online_;
     b.sheets = sheets_;
     b.profile = profile;
     world_ = std::make_unique<rt::World>(b);

@@ -8,6 +8,7 @@
 #include "platform/headless/fixed_host.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_canvas.h"
+#include "platform/headless/recording_online.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/runtime/world.h"
 #include "platform/sdl/fonts.h"
@@ -34,6 +35,9 @@ class HeadlessRig {
 
   // Read when the world is made; later changes go to world().profile.
   Profile profile{};
+  // Saves into `f` (which must outlive the rig) in place of the temporary
+  // folder; read when the world is made.
+  void save_into(Files& f) { save_files_ = &f; }
 
   rt::World& world();
   bool has_world() const { return world_ != nullptr; }
@@ -48,6 +52,7 @@ class HeadlessRig {
   ScriptedInput& input() { return input_; }
   RecordingAudio& audio() { return audio_; }
   FixedHost& host() { return host_; }
+  RecordingOnline& online() { return online_; }
   TtfFonts& fonts() { return *fonts_; }
   const SheetSource& sheets() const { return *sheets_; }
   // The default sheets, used unless the rig was given others.
@@ -62,8 +67,10 @@ class HeadlessRig {
   ScriptedInput input_;
   RecordingAudio audio_;
   FixedHost host_;
+  RecordingOnline online_;
   FakeSheets fake_;
   const SheetSource* sheets_ = nullptr;
+  Files* save_files_ = nullptr;
   std::unique_ptr<rt::World> world_;
 };
 

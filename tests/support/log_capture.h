@@ -21,6 +21,7 @@ class LogCapture {
     return int(std::count_if(lines_.begin(), lines_.end(),
                              [&](const std::string& l) { return l.find(part) != std::string::npos; }));
   }
+  bool mentions(const std::string& part) const { return count(part) > 0; }
   void clear() { lines_.clear(); }
 
  private:

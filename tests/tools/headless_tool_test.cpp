@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/sdl/png_file.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Table, HeadlessBadOption,
                                            BadCall{"--now yesterday"}, BadCall{"--seed 1.5"},
                                            BadCall{"--device toaster"}, BadCall{"--dump no_such_field"},
                                            BadCall{"--dump-table no_such_table"},
-                                           BadCall{"--input /nonexistent/input.txt"}));
+                                           BadCall{"--input /nonexistent/input.txt"}),
+    [](const auto& info) { return vpet::test::indexed_case_name(info.index, info.param.args); });
 
 TEST_F(HeadlessTool, ABadInputLineIsReportedAndNothingRuns) {
   {

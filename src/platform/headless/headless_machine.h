@@ -4,6 +4,7 @@
 #include "platform/headless/fixed_host.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_canvas.h"
+#include "platform/headless/recording_online.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/runtime/world.h"
 
@@ -30,8 +31,9 @@ class EmptySheets : public SheetSource {
 
 // The recording backends of one headless game, bundled: a canvas that
 // records (measuring text with the metrics given), scripted input, recorded
-// sound, a settable clock and a fixed host. The files, the sheets and the
-// metrics are the caller's and must outlive the machine.
+// sound, a settable clock, a fixed host and a recording online service that
+// is never signed in. The files, the sheets and the metrics are the
+// caller's and must outlive the machine.
 struct HeadlessMachine {
   HeadlessMachine(const TextMetrics& metrics, Files& save_files, const SheetSource& art, double now)
       : canvas(metrics), clock(now), files(save_files), sheets(art) {}
@@ -46,6 +48,7 @@ struct HeadlessMachine {
     b.clock = &clock;
     b.files = &files;
     b.host = &host;
+    b.online = &online;
     b.sheets = &sheets;
     b.profile = profile;
     return b;
@@ -56,6 +59,7 @@ struct HeadlessMachine {
   RecordingAudio audio;
   ManualClock clock;
   FixedHost host;
+  RecordingOnline online;
   Files& files;
   const SheetSource& sheets;
 };

@@ -8,13 +8,9 @@
 #include <variant>
 #include <vector>
 
+#include "platform/runtime/fwd.h"
+
 namespace vpet::rt {
-
-// A list of numbers, as the game state keeps them (growable, ordered).
-using List = std::vector<double>;
-
-struct Value;
-using Array = std::vector<Value>;
 
 // A map value: a number, a text or an array of values.
 struct Value {

@@ -40,6 +40,7 @@ World::World(const Backends& b)
       clock(need(b.clock, "clock")),
       files(need(b.files, "files")),
       host(need(b.host, "host")),
+      online(need(b.online, "online")),
       sheets(*b.sheets),
       profile(b.profile),
       text_input(*this),

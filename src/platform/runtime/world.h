@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/input.h"
+#include "platform/online.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/graphics.h"
 #include "platform/runtime/object.h"
@@ -30,6 +31,7 @@ struct Backends {
   Clock* clock = nullptr;
   Files* files = nullptr;
   Host* host = nullptr;
+  OnlineService* online = nullptr;
   const SheetSource* sheets = nullptr;
   Profile profile{};
 };
@@ -78,6 +80,7 @@ class World {
   Clock& clock;
   Files& files;
   Host& host;
+  OnlineService& online;
   const SheetSource& sheets;
   Profile profile;
   Random rng;

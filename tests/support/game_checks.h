@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vpet {
+struct GameState;
+}
+
+namespace vpet::testing {
+
+// What is wrong with a game that was started or loaded, one line per fault
+// naming the field; empty for a sane game. Sane: every stored id names a row
+// of its catalogue (or is the field's "none"), every slot, deck and state
+// lies in its range, every array sized by a catalogue has one entry per
+// row, parallel lists are as long as each other, and every number is finite.
+// Shared by the tests and the fuzz targets.
+std::vector<std::string> game_state_faults(const GameState& gs);
+
+}  // namespace vpet::testing
