@@ -2,6 +2,7 @@
 #include "platform/calendar/clocks.h"
 #include "platform/files.h"
 #include "platform/headless/fixed_host.h"
+#include "platform/headless/memory_network.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_canvas.h"
 #include "platform/headless/scripted_input.h"
@@ -30,7 +31,8 @@ class EmptySheets : public SheetSource {
 
 // The recording backends of one headless game, bundled: a canvas that
 // records (measuring text with the metrics given), scripted input, recorded
-// sound, a settable clock and a fixed host. The files, the sheets and the
+// sound, a settable clock, a fixed host and an in-memory network (alone on
+// a lan of its own until it joins another). The files, the sheets and the
 // metrics are the caller's and must outlive the machine.
 struct HeadlessMachine {
   HeadlessMachine(const TextMetrics& metrics, Files& save_files, const SheetSource& art, double now)
@@ -47,6 +49,7 @@ struct HeadlessMachine {
     b.files = &files;
     b.host = &host;
     b.sheets = &sheets;
+    b.network = &network;
     b.profile = profile;
     return b;
   }
@@ -56,6 +59,7 @@ struct HeadlessMachine {
   RecordingAudio audio;
   ManualClock clock;
   FixedHost host;
+  MemoryNetwork network{clock};
   Files& files;
   const SheetSource& sheets;
 };

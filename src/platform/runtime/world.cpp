@@ -7,6 +7,7 @@
 
 #include "platform/log.h"
 #include "platform/runtime/geometry.h"
+#include "platform/runtime/networking_event.h"
 
 namespace vpet::rt {
 
@@ -41,6 +42,8 @@ World::World(const Backends& b)
       files(need(b.files, "files")),
       host(need(b.host, "host")),
       sheets(*b.sheets),
+      offline_(b.network ? nullptr : std::make_unique<OfflineNetwork>()),
+      network(b.network ? *b.network : *offline_),
       profile(b.profile),
       text_input(*this),
       layers_(default_layers()),
@@ -84,6 +87,7 @@ void World::change_room() {
 void World::run_frame() {
   input_src_.poll(input);
   text_input.handle_input(input);
+  poll_network();
   deliver_events();
   step_pass();
   if (room_change_) change_room();
@@ -97,6 +101,12 @@ void World::run_frame() {
 }
 
 void World::post_event(AsyncEvent e) { events_.push_back(std::move(e)); }
+
+void World::poll_network() {
+  std::vector<NetEvent> got;
+  network.poll(got);
+  for (const NetEvent& e : got) post_event(networking_event(e));
+}
 
 void World::deliver_events() {
   // Events posted while these are handled wait for the next frame.
