@@ -104,6 +104,8 @@ bool queue_or_log(FramedStream& stream, int socket, std::string_view message, do
   return false;
 }
 
+namespace {
+
 void log_bad_length(int socket, const FramedStream& stream) {
   log_line("network: socket " + std::to_string(socket) + " sent a message length of " +
            std::to_string(stream.bad_length()) + " bytes (at most " + std::to_string(stream.settings().max_message) +
@@ -113,6 +115,30 @@ void log_bad_length(int socket, const FramedStream& stream) {
 void log_cut_short(int socket, const FramedStream& stream) {
   log_line("network: socket " + std::to_string(socket) + " ended in the middle of a message; " +
            std::to_string(stream.partial()) + " bytes dropped");
+}
+
+}  // namespace
+
+StreamReport report_messages(FramedStream& stream, int socket, int server, const std::string& ip, int port,
+                             bool peer_done, std::vector<NetEvent>& out) {
+  std::vector<std::string> messages;
+  const FramedStream::Taken t = stream.take(stream.settings().messages_per_poll, messages);
+  for (std::string& m : messages) {
+    NetEvent e = net_event(NetEventType::data, socket, socket, ip, port);
+    e.buffer = std::move(m);
+    out.push_back(std::move(e));
+  }
+  StreamReport r = StreamReport::open;
+  if (t == FramedStream::Taken::too_long) {
+    log_bad_length(socket, stream);
+    r = StreamReport::bad_length;
+  } else if (peer_done && !stream.has_message()) {
+    if (stream.partial() > 0) log_cut_short(socket, stream);
+    r = StreamReport::ended;
+  }
+  if (r != StreamReport::open)
+    out.push_back(net_event(NetEventType::disconnect, server >= 0 ? server : socket, socket, ip, port));
+  return r;
 }
 
 NetEvent net_event(NetEventType type, int id, int socket, const std::string& ip, int port) {

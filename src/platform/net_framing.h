@@ -62,10 +62,14 @@ class FramedStream {
 
 // queue() with one log line naming the refusal; true when queued.
 bool queue_or_log(FramedStream& stream, int socket, std::string_view message, double now);
-// The log lines of a stream that met a length above the largest message, and
-// of one that ended in the middle of a message.
-void log_bad_length(int socket, const FramedStream& stream);
-void log_cut_short(int socket, const FramedStream& stream);
+// Appends a connection's messages of this poll (at most the per-poll limit)
+// as data events, and its end as a disconnect event when it ends here: at a
+// length above the largest message (logged), or when the peer is done
+// (`peer_done`) and no whole message is left (a cut-short tail logged).
+// `server` is the server that accepted the connection, -1 for a client socket.
+enum class StreamReport { open, bad_length, ended };
+StreamReport report_messages(FramedStream& stream, int socket, int server, const std::string& ip, int port,
+                             bool peer_done, std::vector<NetEvent>& out);
 
 // An event with its ids and the peer's address filled in.
 NetEvent net_event(NetEventType type, int id, int socket, const std::string& ip, int port);

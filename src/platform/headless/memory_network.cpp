@@ -332,24 +332,15 @@ bool MemoryNetwork::read_input(int id, Conn& c, std::vector<NetEvent>& out) {
     c.stream.received(in.bytes.data(), n);
     in.bytes.erase(0, n);
   }
-  std::vector<std::string> messages;
-  const FramedStream::Taken t = c.stream.take(settings_.messages_per_poll, messages);
-  for (std::string& m : messages) {
-    NetEvent e = net_event(NetEventType::data, id, id, c.peer_ip, c.peer_port);
-    e.buffer = std::move(m);
-    out.push_back(std::move(e));
-  }
-  if (t == FramedStream::Taken::too_long) {
-    log_bad_length(id, c.stream);
-    cut(c);
-    end(id, c, out);
-    return true;
-  }
-  if (in.closed && in.bytes.empty() && !c.stream.has_message()) {
-    if (c.stream.partial() > 0) log_cut_short(id, c.stream);
-    c.out->closed = true;
-    end(id, c, out);
-    return true;
+  switch (report_messages(c.stream, id, c.server, c.peer_ip, c.peer_port, in.closed && in.bytes.empty(), out)) {
+    case StreamReport::open:
+      return false;
+    case StreamReport::bad_length:
+      cut(c);
+      return true;
+    case StreamReport::ended:
+      c.out->closed = true;
+      return true;
   }
   return false;
 }

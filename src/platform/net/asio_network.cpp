@@ -7,6 +7,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
 #include <deque>
+#include <exception>
 #include <map>
 #include <optional>
 
@@ -49,6 +50,7 @@ struct AsioNetwork::Impl {
     bool reading = false, writing = false;
     bool connect_done = false;
     asio::error_code connect_error;
+    bool bad_target = false;  // not an IPv4 literal and port: never tried
     bool eof = false;     // the peer ended its output
     bool failed = false;  // reading or writing failed: nothing more goes either way
     bool shut = false;    // closing: the output is out and our end is shut
@@ -242,7 +244,9 @@ struct AsioNetwork::Impl {
       out.push_back(std::move(e));
       return false;
     }
-    if (c.connect_done) {
+    if (c.bad_target) {
+      log_line("network: cannot connect to " + place_text(c.peer_ip, c.peer_port) + ": not an IPv4 address and port");
+    } else if (c.connect_done) {
       log_line("network: connect to " + place_text(c.peer_ip, c.peer_port) + " failed: " + c.connect_error.message());
     } else if ((now - c.since) * 1000.0 >= double(settings.connect_timeout_ms)) {
       log_line("network: connect to " + place_text(c.peer_ip, c.peer_port) + " timed out");
@@ -255,27 +259,11 @@ struct AsioNetwork::Impl {
   }
 
   bool report_open(int id, Conn& c, std::vector<NetEvent>& out) {
-    std::vector<std::string> messages;
-    const FramedStream::Taken t = c.stream.take(settings.messages_per_poll, messages);
-    for (std::string& m : messages) {
-      NetEvent e = net_event(NetEventType::data, id, id, c.peer_ip, c.peer_port);
-      e.buffer = std::move(m);
-      out.push_back(std::move(e));
-    }
-    const int server_or_self = c.server >= 0 ? c.server : id;
-    if (t == FramedStream::Taken::too_long) {
-      log_bad_length(id, c.stream);
-      close_socket(c);
-      out.push_back(net_event(NetEventType::disconnect, server_or_self, id, c.peer_ip, c.peer_port));
-      return true;
-    }
-    if ((c.eof || c.failed) && !c.stream.has_message()) {
-      if (c.stream.partial() > 0) log_cut_short(id, c.stream);
-      close_socket(c);
-      out.push_back(net_event(NetEventType::disconnect, server_or_self, id, c.peer_ip, c.peer_port));
-      return true;
-    }
-    return false;
+    if (report_messages(c.stream, id, c.server, c.peer_ip, c.peer_port, c.eof || c.failed, out) ==
+        StreamReport::open)
+      return false;
+    close_socket(c);
+    return true;
   }
 
   // A closing connection sends what it has, shuts its end, waits for the
@@ -314,7 +302,12 @@ struct AsioNetwork::Impl {
     for (auto& [id, s] : servers) accept(s);
     for (auto& [id, l] : listeners) receive(l);
     io.restart();
-    io.poll();
+    try {
+      io.poll();
+    } catch (const std::exception& e) {
+      // No exception crosses a step; what the handler was doing is lost.
+      log_line(std::string("network: ") + e.what());
+    }
 
     const double now = clock.monotonic();
     for (auto& [id, s] : servers) report_accepts(id, *s, out);
@@ -368,7 +361,6 @@ int AsioNetwork::open_server(int port, int max_connections) {
   if (!ec) s->acc.set_option(tcp::acceptor::reuse_address(true), ec);
   if (!ec) s->acc.bind(at, ec);
   if (!ec) s->acc.listen(asio::socket_base::max_listen_connections, ec);
-  if (!ec) s->acc.non_blocking(true, ec);
   if (ec) {
     log_line("network: cannot open a server on " + place_text(impl_->settings.bind_address, port) + ": " +
              ec.message());
@@ -393,6 +385,7 @@ int AsioNetwork::connect(const std::string& ip, int port) {
     // Reported at the next poll, as every connect result is.
     c->connect_done = true;
     c->connect_error = asio::error::invalid_argument;
+    c->bad_target = true;
     return id;
   }
   c->sock.async_connect(tcp::endpoint(asio::ip::address_v4(*b), std::uint16_t(port)),
