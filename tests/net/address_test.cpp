@@ -1,6 +1,7 @@
 // What counts as an IPv4 literal: connects never look a name up.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/network.h"
@@ -14,6 +15,7 @@ struct AddressCase {
   std::array<std::uint8_t, 4> bytes;
   bool loopback;
 };
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
 
 class Ipv4Literal : public ::testing::TestWithParam<AddressCase> {};
 

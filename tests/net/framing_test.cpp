@@ -2,6 +2,7 @@
 // closes the connection, and when a send is refused.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct ReadCase {
   bool too_long;
   std::size_t left;  // bytes still short of a message
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class FramingReads : public ::testing::TestWithParam<ReadCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,7 @@ struct RefusedCase {
   bool refuse_by_answer;
   const char* log;
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class ConnectFailsAtTheNextPoll : public TwoDevices, public ::testing::WithParamInterface<RefusedCase> {};
 
