@@ -101,9 +101,9 @@ class Network {
   virtual void poll(std::vector<NetEvent>& out) = 0;
 };
 
-// A network that is not there: every open and send fails with a log line,
-// and a connect reports its failure at the next poll. A world made without
-// a network uses one.
+// A network that is not there: every open fails with a log line, every
+// send fails, and a connect reports its failure at the next poll. A world
+// made without a network uses one.
 class OfflineNetwork final : public Network {
  public:
   int open_server(int port, int max_connections) override;
