@@ -26,9 +26,9 @@ TEST_F(GameArt, EveryFramePaintsAtItsSheetSizeAndShowsSomething) {
     const SheetInfo& info = *art->sheet_info(id);
     for (int f = 0; f < info.frames; ++f) {
       const Image& img = art->sheet_frame(id, f);
-      ASSERT_EQ(img.w, info.w) << info.name << " frame " << f;
-      ASSERT_EQ(img.h, info.h) << info.name << " frame " << f;
-      ASSERT_EQ(img.px.size(), std::size_t(info.w) * info.h) << info.name << " frame " << f;
+      ASSERT_EQ(img.w, info.w * info.density) << info.name << " frame " << f;
+      ASSERT_EQ(img.h, info.h * info.density) << info.name << " frame " << f;
+      ASSERT_EQ(img.px.size(), std::size_t(img.w) * img.h) << info.name << " frame " << f;
       if (art->is_blank_frame(id, f)) continue;
       EXPECT_TRUE(shows_something(img)) << info.name << " frame " << f << " is empty";
     }
