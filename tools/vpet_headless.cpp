@@ -13,6 +13,7 @@
 
 #include "art/catalogue.h"
 #include "art/gallery.h"
+#include "card_face_page.h"
 #include "art/sound_bank.h"
 #include "platform/calendar/calendar.h"
 #include "platform/calendar/clocks.h"
@@ -164,6 +165,8 @@ int write_gallery(const vpet::ArtCatalogue& art, const std::string& dir) {
       ++failures;
     }
   }
+  // And a page of card faces as the game composes them from those sheets.
+  if (!vpet::write_card_face_page(art, (std::filesystem::path(dir) / "card_faces.png").string())) ++failures;
   return failures == 0 ? 0 : 1;
 }
 

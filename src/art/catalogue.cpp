@@ -128,6 +128,7 @@ std::unique_ptr<ArtCatalogue> make_game_art() {
   add_device_icon_sheets(*art);
   add_scene_sheets(*art);
   add_card_art_sheet(*art);
+  add_card_picture_sheet(*art);
   add_card_face_sheets(*art);
   add_card_effect_icons(*art);
   add_card_back_sheet(*art);

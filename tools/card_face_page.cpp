@@ -1,0 +1,159 @@
+#include "card_face_page.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "art/card_face.h"
+#include "art/catalogue.h"
+#include "art/sheet_ids.h"
+#include "art/sound_bank.h"
+#include "platform/runtime/graphics.h"
+#include "platform/sdl/sdl_platform.h"
+#include "state/catalogues.h"
+#include "state/static_tables.h"
+
+namespace vpet {
+
+namespace {
+
+// What a face shows of a card and of the monster looking at it.
+struct Face {
+  int id = 0;
+  const BulletRow* row = nullptr;
+  int proficiency = 2;  // 0..4
+  int level = 0;        // 0..5
+  int status = 2;       // 0 unknown, 1 discovered, 2 collected
+  bool too_dear = false;
+};
+
+// One face at scale s (6 full size, 3 half size) with its corner at the
+// drawing origin, part by part in the face's order.
+void draw_face(rt::Graphics& g, const StaticTables& st, const Face& f, double x, double y, double s, double alpha) {
+  const BulletRow& b = *f.row;
+  const int rarity = int(b.rarity);
+  const Colour rc = st.rarity_color[std::size_t(rarity)];
+  const bool full = s == 6;
+  g.draw_sprite_ext(spr_card_frame, card_frame_blank, x, y, s, s, 0, c_white, alpha);
+  if (full && rarity >= 4) g.draw_sprite_ext(spr_rarity, rarity_part_glow, x - 18, y + 10, 1, 1, 0, rc, alpha);
+  if (b.is_foil > 0) {
+    if (full) g.draw_sprite_ext(spr_rarity, rarity_part_foil, x - 14, y + 7, 1, 1, 0, c_white, alpha);
+    else g.draw_sprite_ext(spr_rarity, rarity_part_foil, x - 7, y + 4, 0.5, 0.5, 0, c_white, alpha);
+  }
+  if (rarity > 0) g.draw_sprite_ext(spr_rarity, rarity_part_frame, x, y, s / 6, s / 6, 0, rc, 0.8 * alpha + 0.03 * rarity);
+  if (b.effect_id >= 0)
+    g.draw_sprite_ext(spr_card_effect_icons, b.effect_id, x + 6.5 * s, y + 14.25 * s, 0.1 * s, 0.1 * s, 0, c_white, 0.6 * alpha);
+  g.draw_sprite_ext(spr_card_picture, b.first_frame, x + 6.5 * s, y + 7.6 * s, s / 6, s / 6, 0, c_white, alpha);
+  g.set_font(full ? font_bold_16 : font_bold_12);
+  g.set_halign(HAlign::center);
+  g.set_valign(VAlign::top);
+  g.set_alpha(alpha);
+  const std::string cost = std::to_string(int(b.energy_cost));
+  g.set_colour(c_black);
+  g.draw_text(x + 9.1 * s + 1, y + 2 + 1, cost);
+  g.set_colour(f.too_dear ? make_colour_rgb(255, 0, 0) : c_white);
+  g.draw_text(x + 9.1 * s, y + 2, cost);
+  g.set_colour(c_white);
+  g.set_halign(HAlign::left);
+  g.draw_sprite_ext(spr_card_frame, card_frame_proficiency_0 + f.proficiency, x, y, s, s, 0, c_white, alpha);
+  if (f.level > 0) g.draw_sprite_ext(spr_card_frame, card_frame_level_0 + f.level, x, y, s, s, 0, c_white, 0.6 * alpha);
+  if (f.id > 0 && f.status < 2)
+    g.draw_sprite_ext(spr_card_frame, card_frame_collection_mark, x, y, s, s, 0,
+                      f.status == 0 ? make_colour_rgb(0, 255, 255) : make_colour_rgb(0, 255, 0), alpha);
+  if (rarity >= 3) g.draw_sprite_ext(spr_rarity, rarity_part_ornament, x, y, s / 6, s / 6, 0, c_white, alpha);
+  g.set_alpha(1);
+}
+
+// A full-size face is composed once in its cache surface and shown from it.
+void show_full_face(rt::Graphics& g, const StaticTables& st, const Face& f, double x, double y) {
+  const int surf = g.surface_create(95, 115);
+  if (surf < 0) return;
+  g.surface_set_target(surf);
+  g.draw_clear_alpha(c_black, 0);
+  draw_face(g, st, f, 0, 0, 6, 1);
+  g.surface_reset_target();
+  g.draw_surface(surf, x, y);
+  g.surface_free(surf);
+}
+
+}  // namespace
+
+bool write_card_face_page(const ArtCatalogue& art, const std::string& png_path) {
+  StaticTables st;
+  init_static_data(st);
+  Catalogues cat;
+  init_bullet_db(cat, st);
+  init_bullet_effect_db(cat);
+
+  // One card of each element (columns) at each rarity (rows), then foils.
+  std::vector<std::vector<Face>> rows;
+  int variety = 0;
+  auto face_of = [&](int id) {
+    Face f;
+    f.id = id;
+    f.row = &cat.bullet[std::size_t(id)];
+    f.proficiency = variety % 5;
+    f.level = (variety * 2) % 6;
+    f.status = variety % 3 == 0 ? 0 : (variety % 3 == 1 ? 1 : 2);
+    f.too_dear = f.row->energy_cost >= 20;
+    ++variety;
+    return f;
+  };
+  for (int rarity = 0; rarity <= 4; ++rarity) {
+    std::vector<Face> row;
+    for (int e = 1; e <= 6; ++e)
+      for (int id = 1; id < int(cat.bullet.size()); ++id) {
+        const BulletRow& b = cat.bullet[std::size_t(id)];
+        if (b.is_unobtainable == 0 && b.is_foil == 0 && int(b.rarity) == rarity && int(b.element_primary) == e) {
+          row.push_back(face_of(id));
+          break;
+        }
+      }
+    rows.push_back(row);
+  }
+  std::vector<Face> foils;
+  for (int id = 1; id < int(cat.bullet.size()) && foils.size() < 6; ++id)
+    if (cat.bullet[std::size_t(id)].is_foil > 0 && (id == 141 || id == 150 || id == 155 || id >= 165)) foils.push_back(face_of(id));
+  rows.push_back(foils);
+
+  constexpr int cell_w = 100, cell_h = 126, margin = 24;
+  const int page_w = margin * 2 + 6 * cell_w, half_row = 66;
+  const int page_h = margin * 2 + int(rows.size()) * cell_h + 2 * half_row;
+
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SoundBank sounds;
+  SdlOptions so;
+  so.offscreen = true;
+  so.view_w = page_w;
+  so.view_h = page_h;
+  auto sdl = SdlPlatform::create(art, sounds, so);
+  if (!sdl) {
+    std::cerr << "vpet-headless: the offscreen renderer did not start, no card face page\n";
+    return false;
+  }
+  rt::Graphics g(sdl->canvas(), art);
+  sdl->canvas().begin_frame();
+  g.draw_rectangle_colour(0, 0, page_w, page_h, make_colour_rgb(56, 62, 96), make_colour_rgb(56, 62, 96),
+                          make_colour_rgb(30, 32, 50), make_colour_rgb(30, 32, 50), false);
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      show_full_face(g, st, rows[r][c], margin + 18 + double(c) * cell_w, margin + double(r) * cell_h);
+  // Half-size faces, drawn directly as the game draws them.
+  double hx = margin, hy = margin + double(rows.size()) * cell_h;
+  for (const auto& row : rows)
+    for (const Face& f : row) {
+      draw_face(g, st, f, hx, hy, 3, 1);
+      hx += 44;
+      if (hx + 40 > page_w) hx = margin, hy += half_row;
+    }
+  sdl->canvas().end_frame();
+  if (!sdl->save_screenshot(png_path)) {
+    std::cerr << "vpet-headless: cannot write " << png_path << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vpet

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace vpet {
+
+class ArtCatalogue;
+
+// A page of small card faces, one card of each element at each rarity and a
+// row of foil and half-size faces, drawn the way the game draws a face:
+// part by part through the drawing front end, full-size faces composed in
+// their cache surface first, rendered by the window's renderer offscreen.
+// False, with a message on standard error, when it cannot be made.
+bool write_card_face_page(const ArtCatalogue& art, const std::string& png_path);
+
+}  // namespace vpet
