@@ -156,4 +156,54 @@ bool write_card_face_page(const ArtCatalogue& art, const std::string& png_path) 
   return true;
 }
 
+bool write_world_map_page(const ArtCatalogue& art, const std::string& png_path) {
+  constexpr int tiles = 8, tile = 32, border = 20, side = tiles * tile + 2 * border;
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SoundBank sounds;
+  SdlOptions so;
+  so.offscreen = true;
+  so.view_w = side;
+  so.view_h = side;
+  auto sdl = SdlPlatform::create(art, sounds, so);
+  if (!sdl) {
+    std::cerr << "vpet-headless: the offscreen renderer did not start, no world map page\n";
+    return false;
+  }
+  rt::Graphics g(sdl->canvas(), art);
+  sdl->canvas().begin_frame();
+  g.draw_rectangle_colour(0, 0, side, side, make_colour_rgb(50, 58, 92), make_colour_rgb(50, 58, 92),
+                          make_colour_rgb(50, 58, 92), make_colour_rgb(50, 58, 92), false);
+  // A lake in the middle, a few decorations, and a path of eight points.
+  auto water = [](int c, int r) { return (c >= 3 && c <= 5 && r >= 2 && r <= 4) || (c == 4 && r == 5); };
+  for (int r = 0; r < tiles; ++r)
+    for (int c = 0; c < tiles; ++c) {
+      const double x = border + c * tile, y = border + r * tile;
+      g.draw_sprite(spr_world_map_tiles, 0, x, y);
+      if (water(c, r)) {
+        const int bits = (water(c + 1, r) ? 1 : 0) + (water(c - 1, r) ? 2 : 0) + (water(c, r + 1) ? 4 : 0) +
+                         (water(c, r - 1) ? 8 : 0);
+        g.draw_sprite(spr_world_map_water, bits, x, y);
+      }
+    }
+  const int decorations[][3] = {{0, 0, 3}, {6, 1, 5}, {1, 5, 11}, {7, 6, 2}, {2, 2, 7}, {6, 4, 12}};
+  for (const auto& d : decorations) g.draw_sprite(spr_world_map_decorations, d[2], border + d[0] * tile, border + d[1] * tile);
+  const int points[8][2] = {{1, 7}, {1, 4}, {2, 1}, {5, 0}, {7, 2}, {6, 5}, {4, 7}, {2, 6}};
+  const int reached = 3;
+  for (int n = 0; n < 8; ++n) {
+    const double x = border + points[n][0] * tile + 16, y = border + points[n][1] * tile + 16;
+    g.draw_sprite_ext(spr_icons, reached > n ? 77 : 76, x, y, 4, 4, 0, c_white, 0.9);
+  }
+  // The monster half way from the last point passed to the next.
+  const double mx = border + (points[2][0] + points[3][0]) * tile / 2.0 + 16;
+  const double my = border + (points[2][1] + points[3][1]) * tile / 2.0 + 16;
+  g.draw_sprite_ext(mon_stage_sheet(4), 0, mx, my + 10, -1, 1, 0, c_white, 1);
+  sdl->canvas().end_frame();
+  if (!sdl->save_screenshot(png_path)) {
+    std::cerr << "vpet-headless: cannot write " << png_path << "\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace vpet

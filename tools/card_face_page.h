@@ -12,4 +12,9 @@ class ArtCatalogue;
 // False, with a message on standard error, when it cannot be made.
 bool write_card_face_page(const ArtCatalogue& art, const std::string& png_path);
 
+// A small world map drawn as the map screen draws it: ground, water and
+// decorations tile by tile, then the stage markers at scale 4 on the tiles'
+// centres, some passed and some ahead, with the monster on its way.
+bool write_world_map_page(const ArtCatalogue& art, const std::string& png_path);
+
 }  // namespace vpet
