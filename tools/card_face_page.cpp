@@ -206,4 +206,70 @@ bool write_world_map_page(const ArtCatalogue& art, const std::string& png_path) 
   return true;
 }
 
+bool write_device_page(const ArtCatalogue& art, const std::string& png_path) {
+  constexpr int dw = 572, dh = 401, gap = 16;
+  const int page_w = 2 * dw + 3 * gap, page_h = 2 * dh + 3 * gap;
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SoundBank sounds;
+  SdlOptions so;
+  so.offscreen = true;
+  so.view_w = page_w;
+  so.view_h = page_h;
+  auto sdl = SdlPlatform::create(art, sounds, so);
+  if (!sdl) {
+    std::cerr << "vpet-headless: the offscreen renderer did not start, no device page\n";
+    return false;
+  }
+  rt::Graphics g(sdl->canvas(), art);
+  sdl->canvas().begin_frame();
+  g.draw_rectangle_colour(0, 0, page_w, page_h, make_colour_rgb(90, 120, 180), make_colour_rgb(90, 120, 180),
+                          make_colour_rgb(40, 44, 66), make_colour_rgb(40, 44, 66), false);
+  struct Shown {
+    int theme;
+    Colour tint;
+    int wallpaper, monster_sheet, monster_frame;
+  };
+  const Shown shown[4] = {{0, make_colour_rgb(255, 88, 0), 1, mon_stage_sheet(6), 0},
+                          {1, make_colour_rgb(38, 197, 231), 2, mon_stage_sheet(5), 5},
+                          {0, make_colour_rgb(191, 229, 255), 4, mon_stage_sheet(4), 10},
+                          {1, make_colour_rgb(91, 40, 104), 9, mon_stage_sheet(6), 25}};
+  const int buttons[8][4] = {{31, 11, 130, 80},   {161, 11, 270, 80},   {301, 11, 410, 80},   {441, 11, 540, 80},
+                             {31, 321, 130, 390}, {161, 321, 270, 390}, {301, 321, 410, 390}, {441, 321, 540, 390}};
+  for (int i = 0; i < 4; ++i) {
+    const Shown& s = shown[i];
+    const double x = gap + (i % 2) * (dw + gap), y = gap + (i / 2) * (dh + gap);
+    const int sheet = ui_theme_sheet(2, s.theme);
+    g.draw_sprite(sheet, 0, x, y);
+    g.draw_sprite_ext(sheet, 1, x, y, 1, 1, 0, s.tint, 1);
+    for (int b = 0; b < 8; ++b) {
+      const double cx = x + buttons[b][0] + (buttons[b][2] - buttons[b][0]) / 2.0;
+      const double cy = y + buttons[b][1] + (buttons[b][3] - buttons[b][1]) / 2.0;
+      g.draw_sprite_ext(spr_halo, 0, cx, cy, 0.6, 0.6, 0, c_white, 0.2);
+      g.draw_sprite(spr_device_icons, b, cx, cy);
+    }
+    // The scene: the environment, the monster on its shadow at scale 5.
+    const int surf = g.surface_create(510, 180);
+    if (surf >= 0) {
+      g.surface_set_target(surf);
+      g.draw_clear_alpha(c_black, 0);
+      g.draw_sprite(spr_wallpapers, s.wallpaper, 0, 0);
+      g.draw_sprite_ext(spr_shadow, 0, 255, 170, 1, 1, 0, c_white, 1);
+      g.draw_sprite_ext(s.monster_sheet, s.monster_frame, 259, 174, 5, 5, 0, c_black, 0.4);
+      g.draw_sprite_ext(s.monster_sheet, s.monster_frame, 251, 166, 5, 5, 0, c_black, 0.2);
+      g.draw_sprite_ext(s.monster_sheet, s.monster_frame, 255, 170, 5, 5, 0, c_white, 1);
+      g.surface_reset_target();
+      g.draw_surface(surf, x + 31, y + 111);
+      g.surface_free(surf);
+    }
+    g.draw_sprite(sheet, 2, x, y);
+  }
+  sdl->canvas().end_frame();
+  if (!sdl->save_screenshot(png_path)) {
+    std::cerr << "vpet-headless: cannot write " << png_path << "\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace vpet

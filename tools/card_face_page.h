@@ -17,4 +17,9 @@ bool write_card_face_page(const ArtCatalogue& art, const std::string& png_path);
 // centres, some passed and some ahead, with the monster on its way.
 bool write_world_map_page(const ArtCatalogue& art, const std::string& png_path);
 
+// The device of both themes drawn as the home screen draws it: the body,
+// the faceplate tinted with a monster's colour, the halos and button
+// icons, a scene with its monster, and the overlay over them.
+bool write_device_page(const ArtCatalogue& art, const std::string& png_path);
+
 }  // namespace vpet
