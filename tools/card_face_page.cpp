@@ -272,4 +272,72 @@ bool write_device_page(const ArtCatalogue& art, const std::string& png_path) {
   return true;
 }
 
+bool write_ui_page(const ArtCatalogue& art, const std::string& png_path) {
+  constexpr int pw = 568, ph = 527, gap = 20;
+  const int page_w = 2 * pw + 3 * gap, page_h = ph + 2 * gap + 100;
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SoundBank sounds;
+  SdlOptions so;
+  so.offscreen = true;
+  so.view_w = page_w;
+  so.view_h = page_h;
+  auto sdl = SdlPlatform::create(art, sounds, so);
+  if (!sdl) {
+    std::cerr << "vpet-headless: the offscreen renderer did not start, no UI page\n";
+    return false;
+  }
+  rt::Graphics g(sdl->canvas(), art);
+  sdl->canvas().begin_frame();
+  g.draw_rectangle_colour(0, 0, page_w, page_h, make_colour_rgb(120, 130, 150), make_colour_rgb(120, 130, 150),
+                          make_colour_rgb(70, 76, 96), make_colour_rgb(70, 76, 96), false);
+  auto label = [&](double x, double y, const std::string& text, int font, double dx = 0) {
+    g.set_font(font);
+    g.set_halign(HAlign::center);
+    g.set_valign(VAlign::middle);
+    g.set_colour(c_black);
+    g.draw_text(x + 1 + dx, y + 1 + dx, text);
+    g.set_colour(c_white);
+    g.draw_text(x + dx, y + dx, text);
+    g.set_halign(HAlign::left);
+    g.set_valign(VAlign::top);
+  };
+  for (int look = 0; look < 2; ++look) {
+    const double dx = gap + look * (pw + gap), dy = gap;
+    g.draw_sprite(ui_theme_sheet(1, look), 0, dx + 3, dy + 3);
+    // A menu button in each state, the small, secondary and wide buttons.
+    for (int st = 0; st < 3; ++st) {
+      const double bx = dx + 285, by = dy + 90 + st * 122;
+      g.draw_sprite(ui_theme_sheet(0, look), st, bx, by);
+      g.draw_sprite(spr_icons, 30 + st, bx - 135, by);
+      label(bx, by, st == 0 ? "Battle" : (st == 1 ? "Training" : "Pressed"), font_large, st == 2 ? 2 : 0);
+      g.draw_sprite(ui_theme_sheet(0, look), 3, bx, by);
+    }
+    for (int st = 0; st < 3; ++st) {
+      g.draw_sprite(ui_theme_sheet(8, look), st, dx + 110 + st * 170, dy + 420);
+      label(dx + 110 + st * 170, dy + 420, "Buy", font_bold_16, st == 2 ? 2 : 0);
+      g.draw_sprite(ui_theme_sheet(9, look), st, dx + 110 + st * 170, dy + 480);
+      label(dx + 110 + st * 170, dy + 480, "reset", font_bold_16, st == 2 ? 2 : 0);
+    }
+    g.draw_sprite(ui_theme_sheet(1, look), 1, dx + 3, dy + 3);
+    // Below the panel: the slot strip with its tiles.
+    const double sy = dy + ph + 16;
+    g.draw_sprite(ui_theme_sheet(10, look), 0, dx, sy);
+    for (int i = 0; i < 7; ++i) {
+      const int f = i == 0 ? 4 : (i == 6 ? 2 : (i == 5 ? 3 : 0));
+      const double tx = dx + i * 80 + (look ? 0 : 10);
+      g.draw_sprite(ui_theme_sheet(11, look), f, tx, sy);
+      if (i < 5) g.draw_sprite_ext(mon_stage_sheet(2 + i % 4), 5 * i, tx + 35, sy + 62, 1.5, 1.5, 0, c_white, 1);
+      if (i == 0) g.draw_sprite(ui_theme_sheet(11, look), 5, tx, sy);
+      g.draw_sprite(ui_theme_sheet(11, look), 6, tx, sy);
+    }
+  }
+  sdl->canvas().end_frame();
+  if (!sdl->save_screenshot(png_path)) {
+    std::cerr << "vpet-headless: cannot write " << png_path << "\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace vpet

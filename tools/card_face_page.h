@@ -22,4 +22,9 @@ bool write_world_map_page(const ArtCatalogue& art, const std::string& png_path);
 // icons, a scene with its monster, and the overlay over them.
 bool write_device_page(const ArtCatalogue& art, const std::string& png_path);
 
+// The menu panel of both looks with the buttons, a bar with its graph frame
+// and the monster-slot strip, drawn the way the panel and the widgets draw
+// them: background, content, then the frame over it.
+bool write_ui_page(const ArtCatalogue& art, const std::string& png_path);
+
 }  // namespace vpet
