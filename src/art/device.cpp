@@ -6,6 +6,7 @@
 // the gloss on the plate).
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "art/art_tables.h"
 #include "art/catalogue.h"
@@ -49,7 +50,7 @@ struct Rounded {
   // normal of the nearest edge.
   double depth(double px, double py, double& nx, double& ny) const {
     const double cx = std::clamp(px, x + r, x + w - r), cy = std::clamp(py, y + r, y + h - r);
-    const double vx = px - cx, vy = py - cy, len = std::hypot(vx, vy);
+    const double vx = px - cx, vy = py - cy, len = std::sqrt(vx * vx + vy * vy);
     if (len > 1e-9) {
       nx = vx / len, ny = vy / len;
       return r - len;
@@ -71,21 +72,32 @@ double facing_light(double nx, double ny) { return -0.55 * nx - 0.83 * ny; }
 // by the way they face, in two steps as pixel art does. A `sunk` shape is a
 // recess: the light falls on its far walls instead.
 void moulded(Image& img, const Rounded& q, Pixel base, Pixel low, int bevel, double lift, bool sunk = false) {
-  for (int y = int(q.y); y < int(std::ceil(q.y + q.h)); ++y)
-    for (int x = int(q.x); x < int(std::ceil(q.x + q.w)); ++x) {
+  // The five bands of the ramp, each plain, lit and shaded at two strengths.
+  Pixel tone[5][5];
+  for (int b = 0; b < 5; ++b) {
+    const Pixel c = mix(base, low, b / 4.0);
+    tone[b][0] = c;
+    tone[b][1] = shade(c, lift), tone[b][2] = shade(c, lift * 0.5);
+    tone[b][3] = shade(c, -lift), tone[b][4] = shade(c, -lift * 0.5);
+  }
+  const int x0 = std::max(0, int(q.x)), x1 = std::min(img.w, int(std::ceil(q.x + q.w)));
+  const int y0 = std::max(0, int(q.y)), y1 = std::min(img.h, int(std::ceil(q.y + q.h)));
+  for (int y = y0; y < y1; ++y) {
+    const int band = int(std::clamp((y + 0.5 - q.y) / q.h, 0.0, 0.999) * 5);
+    for (int x = x0; x < x1; ++x) {
       double nx = 0, ny = 0;
       const double d = q.depth(x + 0.5, y + 0.5, nx, ny);
       if (d < 0) continue;
-      const double f = std::clamp((y + 0.5 - q.y) / q.h, 0.0, 0.999);
-      Pixel c = mix(base, low, std::floor(f * 5) / 4);
+      int k = 0;
       if (d < bevel) {
-        double l = facing_light(nx, ny) * (sunk ? -1 : 1);
-        const double k = d < bevel / 2.0 ? 1.0 : 0.5;
-        if (l > 0.3) c = shade(c, lift * k);
-        else if (l < -0.3) c = shade(c, -lift * k);
+        const double l = facing_light(nx, ny) * (sunk ? -1 : 1);
+        const bool strong = d < bevel / 2.0;
+        if (l > 0.3) k = strong ? 1 : 2;
+        else if (l < -0.3) k = strong ? 3 : 4;
       }
-      img.set(x, y, c);
+      img.px[std::size_t(y) * img.w + x] = tone[band][k];
     }
+  }
 }
 
 Rounded well_of(const art_rows::DeviceButton& b) {
@@ -98,8 +110,42 @@ Rounded bezel_of() {
           double(art_rows::device_scene_w + 2 * bezel_margin), double(art_rows::device_scene_h + 2 * bezel_margin), 18};
 }
 
-void fill_rounded(Image& img, const Rounded& q, Pixel c, double grow = 0) {
-  fill_round_rect(img, int(q.x - grow), int(q.y - grow), int(q.w + 2 * grow), int(q.h + 2 * grow), int(q.r + grow), c);
+// The pixels of row y (by their centres) inside a rounded rectangle, as a
+// span [x0, x1); empty when x1 <= x0. Filling by spans keeps the big shapes
+// of the device cheap to paint.
+std::pair<int, int> row_span(const Rounded& q, int y) {
+  const double py = y + 0.5;
+  if (py < q.y || py > q.y + q.h) return {0, 0};
+  const double dy = std::max({0.0, q.y + q.r - py, py - (q.y + q.h - q.r)});
+  if (dy > q.r) return {0, 0};
+  const double half = std::sqrt(q.r * q.r - dy * dy);
+  const double lo = std::max(q.x, q.x + q.r - half), hi = std::min(q.x + q.w, q.x + q.w - q.r + half);
+  return {int(std::ceil(lo - 0.5)), int(std::floor(hi - 0.5)) + 1};
+}
+
+Rounded grown(const Rounded& q, double g) { return {q.x - g, q.y - g, q.w + 2 * g, q.h + 2 * g, q.r + g}; }
+
+void fill_rounded(Image& img, const Rounded& q0, Pixel c, double grow = 0) {
+  const Rounded q = grown(q0, grow);
+  const bool opaque = alpha_of(c) == 255 || c == 0;  // 0 clears
+  for (int y = std::max(0, int(q.y)); y < std::min(img.h, int(std::ceil(q.y + q.h)) + 1); ++y) {
+    const auto [a, b] = row_span(q, y);
+    for (int x = std::max(0, a); x < std::min(img.w, b); ++x) {
+      if (opaque) img.px[std::size_t(y) * img.w + x] = c;
+      else blend(img, x, y, c);
+    }
+  }
+}
+
+// A line one pixel wide just inside a rounded rectangle's edge.
+void rounded_line(Image& img, const Rounded& q, Pixel c) {
+  const Rounded in = grown(q, -1);
+  for (int y = std::max(0, int(q.y)); y < std::min(img.h, int(std::ceil(q.y + q.h)) + 1); ++y) {
+    const auto [a, b] = row_span(q, y);
+    const auto [ia, ib] = row_span(in, y);
+    for (int x = std::max(0, a); x < std::min(img.w, b); ++x)
+      if ((x < ia || x >= ib) && alpha_of(img.at(x, y))) img.set(x, y, c);
+  }
 }
 
 // A raised cap in its well: a side skirt below the top, a lit top with a
@@ -160,12 +206,7 @@ void paint_body(Image& img, const Theme& t, bool neon) {
 }
 
 // Holes where the body shows through the plate.
-void cut(Image& img, const Rounded& q, double grow) {
-  Image mask(img.w, img.h);
-  fill_rounded(mask, q, pal::white, grow);
-  for (std::size_t i = 0; i < img.px.size(); ++i)
-    if (alpha_of(mask.px[i])) img.px[i] = 0;
-}
+void cut(Image& img, const Rounded& q, double grow) { fill_rounded(img, q, 0, grow); }
 
 // The faceplate round a hole slopes into it: shaded where it falls away
 // from the light, lit on the hole's far side.
@@ -192,8 +233,7 @@ void paint_plate(Image& img, const Theme& t) {
     for (int x = 0; x < img.w; ++x)
       if (alpha_of(img.at(x, y)) && (x + 3 * y) % 17 == 0) img.set(x, y, shade(img.at(x, y), 0.06));
   // A groove that runs round the plate just inside its edge.
-  round_rect_outline(img, int(plate.x) + 9, int(plate.y) + 9, int(plate.w) - 18, int(plate.h) - 18, int(plate.r) - 8,
-                     shade(t.plate_bottom, -0.15));
+  rounded_line(img, grown(plate, -9), shade(t.plate_bottom, -0.15));
   for (const auto& b : art_rows::device_buttons) {
     cut(img, well_of(b), 0);
     chamfer(img, well_of(b), 0, 3, 0.22);

@@ -600,16 +600,26 @@ void paint_aura(Image& img, const Plan& p, int pose) {
     for (int x = 0; x < W; ++x)
       if (solid(x, y)) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
   if (right < 0) return;
-  // Three steps of glow out from the outline.
+  // Three steps of glow out from the outline: each solid pixel lights the
+  // clear pixels round it, the nearest step winning.
+  std::vector<int> glow(std::size_t(W) * H, 0);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      if (!solid(x, y)) continue;
+      for (int j = -3; j <= 3; ++j)
+        for (int i = -3; i <= 3; ++i) {
+          const int gx = x + i, gy = y + j;
+          if (gx < 1 || gx >= W - 1 || gy < 1 || gy >= H - 2) continue;
+          const int d2 = i * i + j * j;
+          const int a = d2 <= 2 ? 120 : (d2 <= 5 ? 72 : (d2 <= 10 ? 34 : 0));
+          int& g = glow[std::size_t(gy) * W + gx];
+          g = std::max(g, a);
+        }
+    }
   for (int y = 1; y < H - 2; ++y)
     for (int x = 1; x < W - 1; ++x) {
-      if (alpha_of(src.at(x, y)) != 0) continue;
-      double d = 9;
-      for (int j = -3; j <= 3; ++j)
-        for (int i = -3; i <= 3; ++i)
-          if (solid(x + i, y + j)) d = std::min(d, std::hypot(double(i), double(j)));
-      const int a = d <= 1.5 ? 120 : (d <= 2.3 ? 72 : (d <= 3.2 ? 34 : 0));
-      if (a) img.set(x, y, with_alpha(p.aura_colour, a));
+      const int a = glow[std::size_t(y) * W + x];
+      if (a && alpha_of(src.at(x, y)) == 0) img.set(x, y, with_alpha(p.aura_colour, a));
     }
   // Motes rise through the glow, a little higher in each pose.
   Dice dice(hash_combine(0x6d6f7465u, std::uint32_t(p.species)));
