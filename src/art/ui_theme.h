@@ -2,9 +2,10 @@
 #include "art/paint.h"
 
 // The two looks of the game's UI sheets (one sheet per UI role and look).
-// The default look is bright and rounded, with candy buttons on blue
-// panels; the dark look is slate with neon edges. Both draw their pixel
-// art at half size and double it, so that their pixels match the cards'.
+// The default look is bright and rounded, gold-capped frames and glossy
+// candy buttons on blue panels dotted with diamonds; the dark look is slate
+// with cut corners, neon edges and a circuit grid. Both draw their pixel art
+// at half size and double it: the menus' bold two-pixel pixels.
 namespace vpet::ui_art {
 
 inline constexpr int theme_default = 0;
