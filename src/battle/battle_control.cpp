@@ -21,7 +21,7 @@ namespace vpet {
 
 namespace {
 
-// A side's or position's count of places in use, at most the table's two.
+// The places a side's count of players fills, at most the table's two.
 int places(double n) { return n >= 2 ? 2 : n >= 1 ? 1 : 0; }
 
 double clamp_to(double v, double lo, double hi) { return v < lo ? lo : v > hi ? hi : v; }
