@@ -76,6 +76,7 @@ class ProjectileTest : public BattleTest {
     b.total_speed = speed;
     b.field_pos = pos;
     b.next_pos = pos + speed * b.mov_direction;
+    b.col_lane = collision_lanes(c().bullet[std::size_t(card)].size, lane, b.energy);
     return b;
   }
 
