@@ -163,12 +163,24 @@ void spoil_food(GameState& c, double simulated_date) {
   }
 }
 
+// Per ten live seconds happiness moves by mood - 0.00015 x droppings x
+// happiness: toward the balance mood / (0.00015 x droppings). Over an
+// iteration standing for many such spans that step, taken whole, would jump
+// past the balance and swing (a dirtier floor giving a happier pet), so the
+// span relaxes toward it exactly; a live tick moves as the step would, to
+// within a millionth.
 void drift_happiness(GameState& c, const Iteration& it) {
   const double mood = c.mon_state == mon_state_hurt ? -0.0003 : 0.0005;
-  const double droppings = double(c.poop_pos_list.size());
-  c.mon_stat_happiness += (mood - 0.00015 * droppings * c.mon_stat_happiness) * it.chance_scale;
-  // Unclamped, a long absence with a dirty floor swings it without bound.
-  c.mon_stat_happiness = std::clamp(c.mon_stat_happiness, 0.0, 1.0);
+  const double rate = 0.00015 * double(c.poop_pos_list.size());
+  const double spans = it.chance_scale;
+  double& h = c.mon_stat_happiness;
+  if (rate > 0) {
+    const double balance = mood / rate;
+    h = balance + (h - balance) * std::exp(-rate * spans);
+  } else {
+    h += mood * spans;
+  }
+  h = std::clamp(h, 0.0, 1.0);
 }
 
 void clamp_vitals(GameState& c) {

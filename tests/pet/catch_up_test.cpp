@@ -8,6 +8,7 @@
 #include "pet/derived_stats.h"
 #include "pet/time_fixture.h"
 #include "platform/calendar/calendar.h"
+#include "support/case_names.h"
 
 namespace vpet {
 namespace {
@@ -213,17 +214,93 @@ TEST(SimulateTime, HappinessStaysWithinZeroAndOneOverAMonthOnADirtyFloor) {
 
 TEST(SimulateTime, HappinessDriftsUpWhenWellAndDownWhenHurtOrDirty) {
   struct Case {
+    const char* name;
     double state, droppings, after;
+    double written;  // the drift taken as one step: mood - 0.00015 x droppings x happiness
   };
-  for (const Case& k : {Case{mon_state_awake, 0, 0.5005}, Case{mon_state_hurt, 0, 0.4997},
-                        Case{mon_state_awake, 4, 0.5 + 0.0005 - 0.00015 * 4 * 0.5}}) {
+  const Case cases[] = {
+      {"well", mon_state_awake, 0, 0.5005, 0.5005},
+      {"hurt", mon_state_hurt, 0, 0.4997, 0.4997},
+      // Relaxed toward the balance 0.0005 / 0.0006 over one live tick.
+      {"dirty", mon_state_awake, 4, 0.5001999400119982, 0.5 + 0.0005 - 0.00015 * 4 * 0.5},
+      {"hurt_and_dirty", mon_state_hurt, 4, 0.49940017996400543, 0.5 - 0.0003 - 0.00015 * 4 * 0.5},
+  };
+  for (const Case& k : cases) {
     TimeGame g;
     control& c = g.c();
     c.mon_state = k.state;
     if (k.state == mon_state_hurt) c.mon_stat_health = 100;  // stays hurt
     g.put_droppings(int(k.droppings));
     simulate_time(c, g.w(), 10, 1);
-    EXPECT_NEAR(c.mon_stat_happiness, k.after, 1e-12) << "state " << k.state << ", droppings " << k.droppings;
+    EXPECT_NEAR(c.mon_stat_happiness, k.after, 1e-11) << k.name;
+    EXPECT_NEAR(c.mon_stat_happiness, k.written, 1e-6) << k.name << ": live, the written step barely differs";
+    EXPECT_EQ(c.mon_state, k.state) << k.name;
+  }
+}
+
+// After a long absence happiness settles where the good mood and the dirty
+// floor balance: 0.0005 / (0.00015 x droppings), from above as from below.
+struct SettleCase {
+  int droppings;
+  double days;
+  double start;
+};
+
+class HappinessAfterAnAbsence : public ::testing::TestWithParam<SettleCase> {};
+
+TEST_P(HappinessAfterAnAbsence, SettlesAtTheBalanceOfMoodAndDroppings) {
+  const SettleCase& k = GetParam();
+  TimeGame g;
+  control& c = g.c();
+  // Too hungry to leave droppings, so the floor keeps its count.
+  c.mon_stat_hunger = 50;
+  c.mon_stat_happiness = k.start;
+  g.put_droppings(k.droppings);
+  g.away_for(k.days * 86400);
+  ASSERT_EQ(time_skip(c, g.w()), 0);
+  const double balance = 0.0005 / (0.00015 * k.droppings);
+  EXPECT_NEAR(c.mon_stat_happiness, balance, 1e-6);
+  EXPECT_EQ(c.mon_stat_happiness_last, c.mon_stat_happiness);
+  EXPECT_EQ(c.poop_pos_list.size(), std::size_t(k.droppings));
+  EXPECT_EQ(c.mon_state, mon_state_awake);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HappinessAfterAnAbsence,
+    ::testing::Values(SettleCase{5, 30, 0}, SettleCase{5, 31, 1}, SettleCase{5, 45, 0.2}, SettleCase{5, 60, 1},
+                      SettleCase{5, 200, 0.9}, SettleCase{10, 30, 1}, SettleCase{10, 31, 0}, SettleCase{10, 45, 0.9},
+                      SettleCase{10, 60, 0}, SettleCase{10, 200, 1}),
+    [](const auto& info) {
+      const SettleCase& k = info.param;
+      return std::to_string(k.droppings) + "_droppings_" + test::case_number(k.days) + "_days_from_" +
+             test::case_number(k.start);
+    });
+
+TEST(SimulateTime, MoreDroppingsNeverGiveMoreHappiness) {
+  const double gaps[] = {2, 300, 3600, 8 * 3600, 86400, 30 * 86400, 31 * 86400, 45 * 86400, 60 * 86400, 200 * 86400};
+  TimeGame g;
+  control& c = g.c();
+  for (double state : {mon_state_awake, mon_state_hurt}) {
+    for (double start : {0.0, 0.3, 1.0}) {
+      for (double gap : gaps) {
+        double cleaner = 2;  // above any happiness
+        for (int droppings = 0; droppings <= 10; ++droppings) {
+          g.steady();
+          c.mon_state = state;
+          c.mon_stat_hunger = 50;
+          c.mon_stat_health = 100;  // a hurt monster stays hurt
+          c.mon_stat_happiness = start;
+          g.put_droppings(droppings);
+          g.away_for(gap);
+          time_skip(c, g.w());
+          const double h = c.mon_stat_happiness;
+          EXPECT_GE(h, 0);
+          EXPECT_LE(h, cleaner) << "state " << state << ", from " << start << ", away " << gap << " s, "
+                                << droppings << " droppings";
+          cleaner = h;
+        }
+      }
+    }
   }
 }
 
