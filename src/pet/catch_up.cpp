@@ -288,6 +288,7 @@ double choose_floor_food(const GameState& c) {
 
 double time_skip(GameState& c, rt::World& w) {
   const double now = w.clock.now();
+  const double offset_now = w.clock.utc_offset();
   const double start = c.mon_date_last_active;
   // Measured to the millisecond, so that whole seconds apart are exactly that
   // many: a gap of 300 s read as 300.0000006 would cost a training level.
@@ -298,10 +299,11 @@ double time_skip(GameState& c, rt::World& w) {
   } else {
     log_line("catch-up: the last-active date " + rt::num_to_string(start) + " is not a date; nothing is caught up");
   }
-  if (is_clock_set_back(gap)) {
+  if (is_clock_set_back(real_seconds_between(gap, c.mon_date_last_active_utc_offset, offset_now))) {
     assert_time_warning(c);
     // So that one change of the clock is met once.
     c.mon_date_last_active = now;
+    c.mon_date_last_active_utc_offset = offset_now;
     return -1;
   }
   if (gap > 1) {
@@ -316,6 +318,7 @@ double time_skip(GameState& c, rt::World& w) {
   }
   give_daily_reward(c, w, now);
   c.mon_date_last_active = now;
+  c.mon_date_last_active_utc_offset = offset_now;
   return 0;
 }
 
