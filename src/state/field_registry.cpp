@@ -294,7 +294,7 @@ bool dump_fields(const GameState& c, const std::vector<std::string>& names, std:
       // The view is only read here.
       write_field_json(e->view(const_cast<GameState&>(c)), w);
       piece = w.str();
-    } else if (!dump_table(c, c, name, piece)) {
+    } else if (!dump_table_field(c, c, name, piece)) {
       error = "unknown field: " + name;
       return false;
     }

@@ -204,6 +204,31 @@ TEST(FieldRegistry, ANameThatIsATableDumpsItsRows) {
   EXPECT_EQ(out.back(), '}');
 }
 
+TEST(FieldRegistry, AStaticTableDumpsAsTheFieldItIs) {
+  StartedGame g;
+  struct Case {
+    const char* name;
+    std::string json;
+  };
+  for (const Case& k : {
+           Case{"card_upgrade_req", "[1,5,21,62,189]"},
+           Case{"food_life", "[1,5,24,36,48,720]"},
+           Case{"evo_name", R"(["Egg","Baby","Baby II","Rookie","Champion","Ultimate","Mega","Giga","Tera"])"},
+           // A colour is the one number the game keeps.
+           Case{"rarity_color", "[8421504,65280,16776960,16711935,4235519,65535]"},
+           Case{"ele_factor",
+                "[[1.07,0.9,1.1],[0.9,1.1,1.1],[1.07,1.1,0.9],[0.95,0.9,1.25],[1.1,0.95,0.95],[0.95,1.2,0.95]]"},
+       }) {
+    std::string out, err;
+    ASSERT_TRUE(dump_fields(g.c(), {"money", k.name}, out, err)) << err;
+    EXPECT_EQ(out, "{\"money\":50,\"" + std::string(k.name) + "\":" + k.json + "}");
+  }
+  std::string out, err;
+  ASSERT_TRUE(dump_fields(g.c(), {"card_collection_map"}, out, err)) << err;
+  const std::string start = R"({"card_collection_map":{"collection_1":[1,7,13,19,25,31,37,43,49],)";
+  EXPECT_EQ(out.substr(0, start.size()), start) << out;
+}
+
 TEST(FieldRegistry, NonFiniteNumbersDumpAsNull) {
   StartedGame g;
   g.c().money = std::numeric_limits<double>::quiet_NaN();
