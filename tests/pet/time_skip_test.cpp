@@ -70,17 +70,24 @@ TEST(TimeSkip, AClockSetBackIsPunishedOnceOutsideTheDaylightSavingWindow) {
     TimeGame g;
     control& c = g.c();
     c.mon_training_stage = {60, 60, 60};
+    // Two set-backs met before: the third costs half the money.
+    c.money = 1000;
+    c.negative_time_warnings = 2;
+    c.mon_negative_time_warnings = 2;
     c.mon_date_last_active = date_inc_second(g.now(), -k.gap);
     const double hunger = c.mon_stat_hunger;
     EXPECT_EQ(time_skip(c, g.w()), k.punished ? -1 : 0) << k.gap;
-    EXPECT_EQ(c.mon_negative_time_warnings, k.punished ? 1 : 0) << k.gap;
+    EXPECT_EQ(c.mon_negative_time_warnings, k.punished ? 3 : 2) << k.gap;
+    EXPECT_EQ(c.negative_time_warnings, k.punished ? 3 : 2) << k.gap;
+    EXPECT_EQ(c.money, k.punished ? 500 : 1000) << k.gap;
     EXPECT_EQ(c.dialog_screen_map.num("type", -1), k.punished ? dialog_message : -1) << k.gap;
     EXPECT_EQ(c.mon_date_last_active, g.now()) << k.gap;
     EXPECT_EQ(c.mon_stat_hunger, hunger) << "a set-back is never simulated";
-    EXPECT_EQ(c.mon_training_stage[0], 60);
+    EXPECT_EQ(c.mon_training_stage, (std::array<double, 3>{60, 60, 60})) << k.gap;
     // The same change of the clock is met once.
     EXPECT_EQ(time_skip(c, g.w()), 0) << k.gap;
-    EXPECT_EQ(c.mon_negative_time_warnings, k.punished ? 1 : 0) << k.gap;
+    EXPECT_EQ(c.mon_negative_time_warnings, k.punished ? 3 : 2) << k.gap;
+    EXPECT_EQ(c.money, k.punished ? 500 : 1000) << k.gap;
   }
 }
 
@@ -364,29 +371,49 @@ TEST_F(DailyRewardGame, ADialogAlreadyUpKeepsItsMessage) {
   EXPECT_EQ(c().item_drop_type_list.size(), 1u);
 }
 
-TEST_F(DailyRewardGame, TheFoodIsBetterTheMoreDaysWentByUpToSeven) {
-  // The rarity roll draws for 5, 4, 3, ...; rarity 3 passes at a draw of at
-  // most 300 + 1000 x (factor - 1): 900 after three days (factor 1.6 for an
-  // egg), 600 after two, 2100 after ten, counted as seven (factor 2.8).
+TEST_F(DailyRewardGame, TheFoodIsBetterTheMoreDaysWentByUpToSevenAndTheOlderThePet) {
+  // The rarity roll draws for 5, 4, 3, 2 and 1; rarity 3 passes at a draw of
+  // at most 300 + 1000 x (factor - 1), with the factor 1 + 0.3 x (days - 1)
+  // + 0.1 x stage: 900 after three days for an egg, 600 after two, 2100
+  // after ten, counted as seven. A roll that passes no rarity gives rarity 0,
+  // raised to 1 from a factor of 2.
   struct Case {
+    double stage;
     const char* last;
     std::uint64_t draw;
-    bool rare;
+    double rarity;
   };
-  for (const Case& k : {Case{"2025-01-12 12:00:00", 900, true}, Case{"2025-01-12 12:00:00", 901, false},
-                        Case{"2025-01-13 12:00:00", 600, true}, Case{"2025-01-13 12:00:00", 601, false},
-                        Case{"2025-01-05 12:00:00", 2100, true}, Case{"2025-01-05 12:00:00", 2101, false}}) {
+  for (const Case& k : {Case{0, "2025-01-12 12:00:00", 900, 3}, Case{0, "2025-01-12 12:00:00", 901, 0},
+                        Case{0, "2025-01-13 12:00:00", 600, 3}, Case{0, "2025-01-13 12:00:00", 601, 0},
+                        Case{0, "2025-01-05 12:00:00", 2100, 3}, Case{0, "2025-01-05 12:00:00", 2101, 1},
+                        // Factor 1.9: the stage's 0.3 on top of three days.
+                        Case{3, "2025-01-12 12:00:00", 1200, 3}, Case{3, "2025-01-12 12:00:00", 1201, 0},
+                        // Factor 1.6 after one day, all of it the stage's.
+                        Case{6, "2025-01-14 12:00:00", 900, 3}, Case{6, "2025-01-14 12:00:00", 901, 0},
+                        // Factor 1.7 after two days at stage 4.
+                        Case{4, "2025-01-13 12:00:00", 1000, 3}, Case{4, "2025-01-13 12:00:00", 1001, 0},
+                        // Factor 2.9 after ten days at stage 1.
+                        Case{1, "2025-01-05 12:00:00", 2200, 3}, Case{1, "2025-01-05 12:00:00", 2201, 1}}) {
     SetUp();
-    c().mon_stat_id = 0;
-    c().mon_evo = 0;
+    c().mon_evo = k.stage;
     last_reward(k.last);
     now_is("2025-01-15 12:00:00");
     c().mon_medal_effects = {};
+    const std::vector<double> stock(c().food_amount.begin(), c().food_amount.end());
     g.script({raw_irandom(10000, 10000), raw_irandom(10000, 10000), raw_irandom(k.draw, 10000),
               raw_irandom(10000, 10000), raw_irandom(10000, 10000)});
     time_skip(c(), g.w());
-    ASSERT_EQ(c().item_drop_rarity_list.size(), 1u) << k.last;
-    EXPECT_EQ(c().item_drop_rarity_list[0] == rarity_super_rare, k.rare) << k.last << " draw " << k.draw;
+    const std::string where = "stage " + rt::num_to_string(k.stage) + " since " + k.last + ", draw " +
+                              std::to_string(k.draw);
+    ASSERT_EQ(c().item_drop_rarity_list.size(), 1u) << where;
+    EXPECT_EQ(c().item_drop_type_list[0], item_type_food) << where;
+    EXPECT_EQ(c().item_drop_rarity_list[0], k.rarity) << where;
+    const double food = c().item_drop_id_list[0];
+    ASSERT_TRUE(food >= 0 && food < double(c().food.size())) << where;
+    EXPECT_EQ(c().food[std::size_t(food)].rarity, k.rarity) << where;
+    for (std::size_t i = 0; i < stock.size(); ++i)
+      EXPECT_EQ(c().food_amount[i], stock[i] + (double(i) == food ? 1 : 0)) << where << ", food " << i;
+    EXPECT_EQ(c().last_daily_reward_date, g.now()) << where;
     c().item_drop_type_list.clear();
     c().item_drop_id_list.clear();
     c().item_drop_rarity_list.clear();
