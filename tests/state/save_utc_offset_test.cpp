@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OffsetCase{"past_east", "64800.5", utc_offset_unknown, 1},
                       OffsetCase{"last_west", "-64800", -64800, 0},
                       OffsetCase{"past_west", "-64801", utc_offset_unknown, 1},
-                      OffsetCase{"the_unknown_marker", "99999", utc_offset_unknown, 1},
+                      OffsetCase{"the_unknown_marker", "99999", utc_offset_unknown, 0},
+                      OffsetCase{"past_the_marker", "99999.5", utc_offset_unknown, 1},
                       OffsetCase{"not_a_number", "\"east\"", utc_offset_unknown, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -60,6 +61,18 @@ TEST(SaveFiles, ASaveKeepsTheOffsetOfItsMoment) {
   EXPECT_EQ(c.mon_date_last_active_utc_offset, -34200);
   control& fresh = g.restart();
   EXPECT_EQ(fresh.mon_date_last_active_utc_offset, -34200);
+}
+
+TEST(SaveFiles, AnOffsetTheSystemCouldNotTellIsKeptUnknownWithoutComplaint) {
+  SaveGame g;
+  control& c = g.start();
+  g.rig.clock().set_utc_offset(utc_offset_unknown);
+  save_monster_file(c, g.w(), c.mon_file_id);
+  ASSERT_EQ(g.ini("save0.ini").read_real("beta", "mon_date_last_active_utc_offset", 0), utc_offset_unknown);
+  LogCapture log;
+  control& fresh = g.restart();
+  EXPECT_EQ(fresh.mon_date_last_active_utc_offset, utc_offset_unknown);
+  EXPECT_EQ(log.count("mon_date_last_active_utc_offset"), 0);
 }
 
 }  // namespace
