@@ -2,6 +2,7 @@
 #include "platform/calendar/clocks.h"
 #include "platform/files.h"
 #include "platform/headless/fixed_host.h"
+#include "platform/headless/memory_network.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_canvas.h"
 #include "platform/headless/recording_online.h"
@@ -32,7 +33,8 @@ class EmptySheets : public SheetSource {
 // The recording backends of one headless game, bundled: a canvas that
 // records (measuring text with the metrics given), scripted input, recorded
 // sound, a settable clock, a fixed host and a recording online service that
-// is never signed in. The files, the sheets and the metrics are the
+// is never signed in, and an in-memory network (alone on a lan of its own
+// until it joins another). The files, the sheets and the metrics are the
 // caller's and must outlive the machine.
 struct HeadlessMachine {
   HeadlessMachine(const TextMetrics& metrics, Files& save_files, const SheetSource& art, double now)
@@ -50,6 +52,7 @@ struct HeadlessMachine {
     b.host = &host;
     b.online = &online;
     b.sheets = &sheets;
+    b.network = &network;
     b.profile = profile;
     return b;
   }
@@ -60,6 +63,7 @@ struct HeadlessMachine {
   ManualClock clock;
   FixedHost host;
   RecordingOnline online;
+  MemoryNetwork network{clock};
   Files& files;
   const SheetSource& sheets;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/log.h"
 #include "platform/runtime/geometry.h"
+#include "platform/runtime/networking_event.h"
 
 namespace vpet::rt {
 
@@ -42,6 +43,8 @@ World::World(const Backends& b)
       host(need(b.host, "host")),
       online(need(b.online, "online")),
       sheets(*b.sheets),
+      offline_(b.network ? nullptr : std::make_unique<OfflineNetwork>()),
+      network(b.network ? *b.network : *offline_),
       profile(b.profile),
       text_input(*this),
       layers_(default_layers()),
@@ -85,6 +88,7 @@ void World::change_room() {
 void World::run_frame() {
   input_src_.poll(input);
   text_input.handle_input(input);
+  poll_network();
   deliver_events();
   step_pass();
   if (room_change_) change_room();
@@ -98,6 +102,12 @@ void World::run_frame() {
 }
 
 void World::post_event(AsyncEvent e) { events_.push_back(std::move(e)); }
+
+void World::poll_network() {
+  std::vector<NetEvent> got;
+  network.poll(got);
+  for (const NetEvent& e : got) post_event(networking_event(e));
+}
 
 void World::deliver_events() {
   // Events posted while these are handled wait for the next frame.

@@ -14,6 +14,7 @@
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/online.h"
+#include "platform/network.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/graphics.h"
 #include "platform/runtime/object.h"
@@ -33,6 +34,8 @@ struct Backends {
   Host* host = nullptr;
   OnlineService* online = nullptr;
   const SheetSource* sheets = nullptr;
+  // May stay unset: the world is then offline (an OfflineNetwork of its own).
+  Network* network = nullptr;
   Profile profile{};
 };
 
@@ -54,8 +57,9 @@ inline const std::string default_layer = "instances";
 //
 // One frame (run_frame), in this order:
 //   1. the input is polled into `input`; an open text-input overlay takes it;
-//   2. the async events posted before this point go to every live instance,
-//      event by event, each in creation order;
+//   2. the network is polled, each thing it reports posted as a networking
+//      event; the async events posted before this point go to every live
+//      instance, event by event, each in creation order;
 //   3. the step pass: every live instance that existed when the pass began
 //      steps in creation order (then moves and animates, see Object), so one
 //      created during the pass first steps in the next frame;
@@ -82,6 +86,13 @@ class World {
   Host& host;
   OnlineService& online;
   const SheetSource& sheets;
+
+ private:
+  std::unique_ptr<Network> offline_;  // before `network`, which may refer to it
+
+ public:
+  // Polled once a frame, before the async events are delivered.
+  Network& network;
   Profile profile;
   Random rng;
   // The async text input and message box (get_string_async, show_message_async).
@@ -196,6 +207,7 @@ class World {
   void adopt(std::unique_ptr<Object> obj, double x, double y, const std::string& layer);
   void remove_instance(Object& o);
   void remove_every_instance();
+  void poll_network();
   void deliver_events();
   void step_pass();
   void after_step(Object& o);
