@@ -93,7 +93,7 @@ TEST(Graphics, InstanceAnimationStillWrapsIntoItsSheet) {
 
 TEST(Graphics, SpriteCarriesItsTransformAndUsesTheOrigin) {
   GraphicsRig r;
-  r.gfx.draw_sprite_ext(FakeSheets::tall, 9, 10, 20, -2, 3, 45, c_red, 0.25);
+  r.gfx.draw_sprite_ext(FakeSheets::tall, 1.5, 10, 20, -2, 3, 45, c_red, 0.25);
   auto s = r.canvas.sprites();
   ASSERT_EQ(s.size(), 1u);
   EXPECT_EQ(s[0].frame, 1);
