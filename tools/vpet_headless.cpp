@@ -13,6 +13,7 @@
 
 #include "art/catalogue.h"
 #include "art/gallery.h"
+#include "card_face_page.h"
 #include "art/sound_bank.h"
 #include "platform/calendar/calendar.h"
 #include "platform/calendar/clocks.h"
@@ -165,6 +166,12 @@ int write_gallery(const vpet::ArtCatalogue& art, const std::string& dir) {
       ++failures;
     }
   }
+  // And pages of card faces, a world map, the device and the menu panel as
+  // the game composes them from those sheets.
+  if (!vpet::write_card_face_page(art, (std::filesystem::path(dir) / "card_faces.png").string())) ++failures;
+  if (!vpet::write_world_map_page(art, (std::filesystem::path(dir) / "world_map.png").string())) ++failures;
+  if (!vpet::write_device_page(art, (std::filesystem::path(dir) / "device.png").string())) ++failures;
+  if (!vpet::write_ui_page(art, (std::filesystem::path(dir) / "ui.png").string())) ++failures;
   return failures == 0 ? 0 : 1;
 }
 

@@ -11,14 +11,14 @@ using namespace paint;
 namespace {
 
 // A fiery tail of three layered tongues streaming left from (x, y).
-void tail(Image& img, const Motif& m, double x, double y, double length, double width) {
+void tail(const Pen& img, const Motif& m, double x, double y, double length, double width) {
   const double f = m.wave(), g = m.wave(0.33);
   fill_polygon(img, tongue(x, y, x - length + 2 * f, y + 2 * g, width), m.b.dark);
   fill_polygon(img, tongue(x, y, x - length * 0.78 - 2 * g, y - 1.5 * f, width * 0.7), m.a.mid);
   fill_polygon(img, tongue(x, y, x - length * 0.5 + f, y + g, width * 0.42), m.a.light);
 }
 
-void bolt(Image& img, Image& soft, const Motif& m) {
+void bolt(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, 29, 24, 13, m.a.light, 120);
   tail(img, m, 28, 24, 20, 12);
   fill_ellipse_lit(img, 29, 24, 7, 7, m.a.mid);
@@ -27,27 +27,27 @@ void bolt(Image& img, Image& soft, const Motif& m) {
   finish(img, soft);
 }
 
-void arrow(Image& img, Image& soft, const Motif& m) {
+void arrow(const Pen& img, const Pen& soft, const Motif& m) {
   streaks(soft, m, 14, 19, 29, 3, m.a.light);
   const double turn = 5 * m.wave();
-  Image pic(img.w, img.h);
+  Image pic_img(img.image().w, img.image().h);
+  const Pen pic = img.over(pic_img);
   thick_line(pic, 10, 24, 36, 24, 3, m.a.dark);
   fill_polygon(pic, {{34, 18}, {45, 24}, {34, 30}, {36.5, 24}}, m.a.light);
   fill_polygon(pic, {{38, 22}, {44, 24}, {38, 24.5}}, m.a.glint);
   for (int s : {-1, 1}) fill_polygon(pic, {{8, 24}, {15, 24}, {11, 24 + 7.0 * s}, {5, 24 + 7.0 * s}}, m.b.mid);
   // The arrow quivers in flight: the whole picture turns a few degrees.
   const double a = -turn * std::acos(-1.0) / 180.0, ca = std::cos(a), sa = std::sin(a);
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x) {
-      const double dx = x + 0.5 - mid, dy = y + 0.5 - mid;
-      const int sx = int(std::floor(mid + dx * ca - dy * sa));
-      const int sy = int(std::floor(mid + dx * sa + dy * ca));
-      if (pic.in(sx, sy) && alpha_of(pic.at(sx, sy))) img.set(x, y, pic.at(sx, sy));
-    }
+  img.each([&](double x, double y, Pixel& out) {
+    const double dx = x - mid, dy = y - mid;
+    const int sx = pic.texel_x(mid + dx * ca - dy * sa);
+    const int sy = pic.texel_y(mid + dx * sa + dy * ca);
+    if (pic_img.in(sx, sy) && alpha_of(pic_img.at(sx, sy))) out = pic_img.at(sx, sy);
+  });
   finish(img, soft);
 }
 
-void comet(Image& img, Image& soft, const Motif& m) {
+void comet(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, 30, 24, 16, m.a.light, 110);
   for (int i = 0; i < 4; ++i) {
     const double x = 24 - std::fmod(m.t * 20 + i * 5.0, 20.0);
@@ -60,7 +60,7 @@ void comet(Image& img, Image& soft, const Motif& m) {
   finish(img, soft);
 }
 
-void beast(Image& img, Image& soft, const Motif& m) {
+void beast(const Pen& img, const Pen& soft, const Motif& m) {
   streaks(soft, m, 12, 16, 32, 4, m.a.light);
   // A mane of the second element streams back like flame.
   const double f = m.wave();
@@ -77,7 +77,7 @@ void beast(Image& img, Image& soft, const Motif& m) {
   fill_rect(img, 40, 24, 2, 2, pal::ink);  // nose
 }
 
-void blade(Image& img, Image& soft, const Motif& m) {
+void blade(const Pen& img, const Pen& soft, const Motif& m) {
   streaks(soft, m, 10, 18, 30, 3, m.a.light);
   glow(soft, 30, 24, 12, m.a.mid, 90);
   fill_polygon(img, {{17, 21}, {38, 21}, {45, 24}, {38, 27}, {17, 27}}, m.a.light);
@@ -93,7 +93,7 @@ void blade(Image& img, Image& soft, const Motif& m) {
   blend(img, gx - 1, 21, with_alpha(pal::white, 160));
 }
 
-void wisp(Image& img, Image& soft, const Motif& m) {
+void wisp(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, 28, 24, 15, m.a.light, 130);
   for (int i = 0; i < 3; ++i)
     fill_polygon(img, tongue(26, 20 + 4 * i, 8 + 3 * m.wave(i * 0.3), 18 + 6 * i + 2 * m.cwave(i * 0.2), 8),
@@ -106,7 +106,7 @@ void wisp(Image& img, Image& soft, const Motif& m) {
   fill_rect(img, 29, 27, 3, 1, m.a.deep);
 }
 
-void dragon(Image& img, Image& soft, const Motif& m) {
+void dragon(const Pen& img, const Pen& soft, const Motif& m) {
   const double open = 0.5 + 0.5 * m.wave();
   if (open > 0.45) {
     glow(soft, 43, 28, 6 + 3 * open, m.a.light, 170);
@@ -124,7 +124,7 @@ void dragon(Image& img, Image& soft, const Motif& m) {
   fill_rect(img, 36, 23, 1, 1, pal::ink);
 }
 
-void meteor(Image& img, Image& soft, const Motif& m) {
+void meteor(const Pen& img, const Pen& soft, const Motif& m) {
   // A three-lane rock: it fills the frame, and the card face shows it at
   // half size.
   glow(soft, 28, 24, 23, m.a.light, 120);
@@ -143,14 +143,14 @@ void meteor(Image& img, Image& soft, const Motif& m) {
   fill_circle(img, 39, 30, 2, pal::brown_dark);
   fill_circle(img, 26, 16, 1.6, pal::brown_dark);
   // Its front edge glows with the heat of the fall.
-  for (int y = 8; y <= 40; ++y)
-    for (int x = 38; x <= 46; ++x)
-      if (std::hypot((x + 0.5 - 31) * 16.0 / 15.0, y + 0.5 - 24) <= 16 && std::hypot(x + 0.5 - 28.5, y + 0.5 - 24) > 14.5)
-        img.set(x, y, m.a.light);
+  img.each([&](double x, double y, Pixel& out) {
+    if (x < 38 || x > 47 || y < 8 || y > 41) return;
+    if (std::hypot((x - 31) * 16.0 / 15.0, y - 24) <= 16 && std::hypot(x - 28.5, y - 24) > 14.5) out = m.a.light;
+  });
   finish(img, soft);
 }
 
-void claw(Image& img, Image& soft, const Motif& m) {
+void claw(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, 26, 24, 14, m.b.mid, 110);
   // The card shows the three marks whole; in flight they are raked again
   // one after the other, each a crescent thin at its ends.
@@ -172,7 +172,7 @@ void claw(Image& img, Image& soft, const Motif& m) {
   twinkle(img, int(u * u * 25 + 2 * u * s * 25 + s * s * 11), int(u * u * 9 + 2 * u * s * 26 + s * s * 39), 1, pal::white);
 }
 
-void hammer(Image& img, Image& soft, const Motif& m) {
+void hammer(const Pen& img, const Pen& soft, const Motif& m) {
   const double swing = 24 * m.wave();
   glow(soft, 33, 24, 12, m.b.light, 90);
   std::vector<Pt> handle = {{6, 22.5}, {30, 22.5}, {30, 25.5}, {6, 25.5}};
@@ -184,7 +184,7 @@ void hammer(Image& img, Image& soft, const Motif& m) {
   finish(img, soft);
 }
 
-void lance(Image& img, Image& soft, const Motif& m) {
+void lance(const Pen& img, const Pen& soft, const Motif& m) {
   streaks(soft, m, 12, 20, 30, 3, m.a.light);
   thick_line(img, 3, 24, 34, 24, 2.6, pal::gold_dark);
   fill_polygon(img, {{33, 19}, {46, 24}, {33, 29}}, m.a.light);
@@ -199,7 +199,7 @@ void lance(Image& img, Image& soft, const Motif& m) {
   finish(img, soft);
 }
 
-void trident(Image& img, Image& soft, const Motif& m) {
+void trident(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, 38, 24, 11, m.a.light, 100 + int(40 * m.wave()));
   thick_line(img, 3, 24, 32, 24, 3, m.b.dark);
   fill_round_rect(img, 29, 13, 5, 23, 2, m.a.mid);  // the crossbar that holds the prongs
@@ -217,7 +217,7 @@ void trident(Image& img, Image& soft, const Motif& m) {
 
 }  // namespace
 
-bool paint_attack_motif(Image& img, Image& soft, const Motif& m) {
+bool paint_attack_motif(const Pen& img, const Pen& soft, const Motif& m) {
   switch (m.range->motif) {
     case CardMotif::bolt: bolt(img, soft, m); return true;
     case CardMotif::arrow: arrow(img, soft, m); return true;

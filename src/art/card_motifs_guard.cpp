@@ -14,24 +14,24 @@ namespace {
 // A band of light that sweeps across the opaque pixels of the picture once
 // per loop, as light runs over polished metal. The loop's first frame, the
 // one the card face shows, is left clean; every later frame shows the band.
-void sweep(Image& img, const Motif& m, double width = 4) {
+void sweep(const Pen& img, const Motif& m, double width = 4) {
+  // Measured on the pixels' corners, so that an enlarged picture sweeps alike.
   double lo = 1e9, hi = -1e9;
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x)
-      if (alpha_of(img.at(x, y)) >= 200) lo = std::min(lo, x + y * 0.6), hi = std::max(hi, x + y * 0.6);
+  img.each([&](double x, double y, Pixel& p) {
+    const double u = (x - 0.5) + (y - 0.5) * 0.6;
+    if (alpha_of(p) >= 200) lo = std::min(lo, u), hi = std::max(hi, u);
+  });
   if (m.k == 0 || hi < lo) return;
   const double pos = lo + (hi - lo - width) * (m.k - 1) / std::max(1, m.n - 2);
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x) {
-      const Pixel p = img.at(x, y);
-      if (alpha_of(p) < 200 || p == pal::ink) continue;
-      const double d = (x + y * 0.6) - pos;
-      if (d >= 0 && d < width) img.set(x, y, mix(p, pal::white, 0.55));
-    }
+  img.each([&](double x, double y, Pixel& p) {
+    if (alpha_of(p) < 200 || p == pal::ink) return;
+    const double d = ((x - 0.5) + (y - 0.5) * 0.6) - pos;
+    if (d >= 0 && d < width) p = mix(p, pal::white, 0.55);
+  });
 }
 
 // Bricks of a wall: mortar lines in `line` over the rectangle.
-void bricks(Image& img, int x, int y, int w, int h, int row_h, Pixel line) {
+void bricks(const Pen& img, int x, int y, int w, int h, int row_h, Pixel line) {
   for (int j = 0; j < h; ++j) {
     const int row = j / row_h;
     const bool mortar_row = j % row_h == row_h - 1;
@@ -42,7 +42,7 @@ void bricks(Image& img, int x, int y, int w, int h, int row_h, Pixel line) {
   }
 }
 
-void buckler(Image& img, Image& soft, const Motif& m) {
+void buckler(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, mid, mid, 15, m.a.light, 70);
   fill_circle(img, mid, mid, 11, m.a.dark);
   fill_circle(img, mid, mid, 9, m.a.mid);
@@ -52,7 +52,7 @@ void buckler(Image& img, Image& soft, const Motif& m) {
   finish(img, soft);
 }
 
-void shield(Image& img, Image& soft, const Motif& m) {
+void shield(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, mid, mid, 17, m.a.light, 70);
   const std::vector<Pt> outer = {{12, 10}, {36, 10}, {36, 24}, {24, 39}, {12, 24}};
   const std::vector<Pt> inner = {{14.5, 12.5}, {33.5, 12.5}, {33.5, 23.5}, {24, 35.5}, {14.5, 23.5}};
@@ -64,20 +64,22 @@ void shield(Image& img, Image& soft, const Motif& m) {
   finish(img, soft);
 }
 
-void wall(Image& img, Image& soft, const Motif& m) {
+void wall(const Pen& img, const Pen& soft, const Motif& m) {
   fill_rect(img, 16, 7, 16, 38, m.a.mid);
   for (int x : {16, 22, 28}) fill_rect(img, x, 3, 4, 4, m.a.mid);
   bricks(img, 16, 7, 16, 38, 5, m.a.dark);
   // A band of the element's energy climbs the wall.
   const int band = 44 - int(40 * m.t);
-  for (int y = band; y < band + 4; ++y)
-    for (int x = 16; x < 32; ++x)
-      if (alpha_of(img.at(x, y))) img.set(x, y, mix(img.at(x, y), m.b.light, 0.6));
+  img.each([&](double x, double y, Pixel& p) {
+    const double px = x - 0.5, py = y - 0.5;
+    if (px < 16 || px >= 32 || py < band || py >= band + 4) return;
+    if (alpha_of(p)) p = mix(p, m.b.light, 0.6);
+  });
   glow(soft, mid, band + 2, 14, m.b.light, 90);
   finish(img, soft);
 }
 
-void golem(Image& img, Image& soft, const Motif& m) {
+void golem(const Pen& img, const Pen& soft, const Motif& m) {
   const int bob = m.k % 2 == 0 ? 0 : -1;
   fill_round_rect(img, 8, 20 + bob, 6, 12, 2, m.a.dark);   // arms
   fill_round_rect(img, 34, 20 + bob, 6, 12, 2, m.a.dark);
@@ -94,7 +96,7 @@ void golem(Image& img, Image& soft, const Motif& m) {
   fill_rect(img, 27, 20 + bob, 3, 2, m.b.glint);
 }
 
-void rampart(Image& img, Image& soft, const Motif& m) {
+void rampart(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, mid, mid, 22, m.a.light, 60);
   const std::vector<Pt> body = {{11, 8}, {24, 3}, {37, 8}, {37, 34}, {24, 45}, {11, 34}};
   fill_polygon(img, body, m.b.dark);
@@ -105,7 +107,7 @@ void rampart(Image& img, Image& soft, const Motif& m) {
   finish(img, soft);
 }
 
-void mountain(Image& img, Image& soft, const Motif& m) {
+void mountain(const Pen& img, const Pen& soft, const Motif& m) {
   const double s = m.k % 2 ? 1 : 0;  // the ground rumbles: the peak shakes a pixel
   fill_polygon(img, {{1 + s, 44}, {13 + s, 22}, {22 + s, 32}, {30 + s, 8}, {47, 44}}, m.a.mid);
   fill_polygon(img, {{30 + s, 8}, {47, 44}, {36 + s, 44}, {30 + s, 24}}, m.a.dark);
@@ -121,7 +123,7 @@ void mountain(Image& img, Image& soft, const Motif& m) {
   }
 }
 
-void turret(Image& img, Image& soft, const Motif& m) {
+void turret(const Pen& img, const Pen& soft, const Motif& m) {
   const int recoil = m.k == 1 ? -2 : (m.k == 2 ? -1 : 0);
   fill_polygon(img, {{12, 44}, {36, 44}, {32, 30}, {16, 30}}, m.b.dark);  // base
   fill_rect(img, 15, 14, 18, 17, m.a.mid);
@@ -140,7 +142,7 @@ void turret(Image& img, Image& soft, const Motif& m) {
   fill_rect(img, 19, 18, 3, 3, m.k % 2 ? m.b.light : m.b.glint);  // the sighting eye
 }
 
-void crystal(Image& img, Image& soft, const Motif& m) {
+void crystal(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, mid, mid, 22, m.a.light, 80);
   const std::vector<Pt> hex = {{24, 3}, {35, 12}, {35, 36}, {24, 45}, {13, 36}, {13, 12}};
   fill_polygon(img, hex, m.b.mid);
@@ -152,7 +154,7 @@ void crystal(Image& img, Image& soft, const Motif& m) {
   twinkle(img, int(24 + 5 * std::cos(a)), int(24 + 14 * std::sin(a)), 2, pal::white);
 }
 
-void bubble(Image& img, Image& soft, const Motif& m) {
+void bubble(const Pen& img, const Pen& soft, const Motif& m) {
   const double rx = 15 + 1.2 * m.wave(), ry = 19 - 1.2 * m.wave();
   fill_ellipse(soft, mid, mid, rx, ry, with_alpha(m.a.light, 90));
   fill_ellipse(img, mid, mid, rx, ry, with_alpha(m.a.mid, 130));
@@ -163,7 +165,7 @@ void bubble(Image& img, Image& soft, const Motif& m) {
   fill_rect(img, 13, 16, 2, 3, pal::white);
 }
 
-void totem(Image& img, Image& soft, const Motif& m) {
+void totem(const Pen& img, const Pen& soft, const Motif& m) {
   const int lit = (m.k * 3) / std::max(1, m.n);  // one head after the other wakes
   for (int i = 0; i < 3; ++i) {
     const int y = 4 + 14 * i;
@@ -182,25 +184,26 @@ void totem(Image& img, Image& soft, const Motif& m) {
   }
 }
 
-void mirror(Image& img, Image& soft, const Motif& m) {
+void mirror(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, mid, mid, 22, m.b.light, 70);
   fill_ellipse(img, mid, mid, 12, 20, m.a.mid);
   fill_ellipse(img, mid, mid, 9, 17, m.a.deep);
   fill_ellipse(img, mid + 2, mid + 4, 6, 11, m.a.dark);
   for (int y : {5, 42}) fill_rect(img, 22, y, 4, 2, m.b.light);  // clasps of the frame
   // The glass shows the second element's light as a reflected streak.
-  for (int y = 7; y < 41; ++y)
-    for (int x = 15; x < 33; ++x) {
-      const double nx = (x + 0.5 - mid) / 9, ny = (y + 0.5 - mid) / 17;
-      if (nx * nx + ny * ny > 1) continue;
-      const double d = (x - y * 0.5) - (-2 + 22 * m.t);
-      if (d >= 0 && d < 3) img.set(x, y, m.b.light);
-      else if (d >= 3 && d < 5) img.set(x, y, m.b.mid);
-    }
+  img.each([&](double x, double y, Pixel& p) {
+    const double px = x - 0.5, py = y - 0.5;
+    if (px < 15 || px >= 33 || py < 7 || py >= 41) return;
+    const double nx = (x - mid) / 9, ny = (y - mid) / 17;
+    if (nx * nx + ny * ny > 1) return;
+    const double d = (px - py * 0.5) - (-2 + 22 * m.t);
+    if (d >= 0 && d < 3) p = m.b.light;
+    else if (d >= 3 && d < 5) p = m.b.mid;
+  });
   finish(img, soft, false);
 }
 
-void wheel(Image& img, Image& soft, const Motif& m) {
+void wheel(const Pen& img, const Pen& soft, const Motif& m) {
   streaks(soft, m, 12, 15, 33, 3, m.a.light);
   // Six spokes: a sixth of a turn brings the wheel back to itself.
   const double turn = -60.0 * m.t;
@@ -214,7 +217,7 @@ void wheel(Image& img, Image& soft, const Motif& m) {
   finish(img, soft);
 }
 
-void block(Image& img, Image& soft, const Motif& m) {
+void block(const Pen& img, const Pen& soft, const Motif& m) {
   fill_rect(img, 13, 5, 22, 38, m.a.mid);
   bricks(img, 13, 5, 22, 38, 6, m.a.dark);
   fill_rect(img, 13, 5, 22, 2, m.a.light);
@@ -224,7 +227,7 @@ void block(Image& img, Image& soft, const Motif& m) {
 
 }  // namespace
 
-bool paint_guard_motif(Image& img, Image& soft, const Motif& m) {
+bool paint_guard_motif(const Pen& img, const Pen& soft, const Motif& m) {
   switch (m.range->motif) {
     case CardMotif::buckler: buckler(img, soft, m); return true;
     case CardMotif::shield: shield(img, soft, m); return true;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double two_pi = 6.283185307179586;
 
-void vortex(Image& img, Image& soft, const Motif& m) {
+void vortex(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, mid, mid, 18, m.a.glint, 90);
   fill_circle(img, mid, mid, 11, m.a.mid);
   // Three arms: a third of a turn per loop closes the animation.
@@ -27,13 +27,12 @@ void vortex(Image& img, Image& soft, const Motif& m) {
   finish(img, soft, false);
 }
 
-void halo(Image& img, Image& soft, const Motif& m) {
+void halo(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, mid, mid, 19, m.a.light, 110);
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x) {
-      const double d = std::hypot(x + 0.5 - mid, y + 0.5 - mid);
-      if (d <= 12 && d >= 8.5) img.set(x, y, d > 10.5 ? m.a.dark : m.a.mid);
-    }
+  img.each([&](double x, double y, Pixel& p) {
+    const double d = std::hypot(x - mid, y - mid);
+    if (d <= 12 && d >= 8.5) p = d > 10.5 ? m.a.dark : m.a.mid;
+  });
   finish(img, soft);
   for (int i = 0; i < 4; ++i) {
     const double a = two_pi * (m.t / 4 + i / 4.0);
@@ -42,7 +41,7 @@ void halo(Image& img, Image& soft, const Motif& m) {
   twinkle(img, 24, 24, 3 + m.k % 2, pal::white);
 }
 
-void heart(Image& img, Image& soft, const Motif& m) {
+void heart(const Pen& img, const Pen& soft, const Motif& m) {
   // A heartbeat: a quick double beat, then rest.
   static constexpr double beat[] = {1.0, 1.12, 1.02, 1.08, 0.97, 0.94};
   const double s = beat[(m.k * 6 / std::max(1, m.n)) % 6];
@@ -61,7 +60,7 @@ void heart(Image& img, Image& soft, const Motif& m) {
   finish(img, soft);
 }
 
-void phoenix(Image& img, Image& soft, const Motif& m) {
+void phoenix(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, 26, 24, 22, m.a.light, 100);
   const double flap = m.wave();
   // Wing tips from high over the back to low under the belly; the loop
@@ -79,25 +78,24 @@ void phoenix(Image& img, Image& soft, const Motif& m) {
   fill_rect(img, 37, 18, 1, 1, pal::ink);
 }
 
-void portal(Image& img, Image& soft, const Motif& m) {
+void portal(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, mid, mid, 18, m.b.light, 120);
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x) {
-      const double nx = (x + 0.5 - mid) / 10, ny = (y + 0.5 - mid) / 15;
-      const double d = std::sqrt(nx * nx + ny * ny);
-      if (d > 1) continue;
-      if (d > 0.72) {
-        // Dashes chase each other round the rim.
-        const double a = std::atan2(ny, nx) / two_pi + m.t / 3;
-        img.set(x, y, std::fmod(a * 9 + 9, 1.0) < 0.5 ? m.a.light : m.a.mid);
-      } else {
-        img.set(x, y, d < 0.35 ? m.b.glint : m.b.mid);
-      }
+  img.each([&](double x, double y, Pixel& p) {
+    const double nx = (x - mid) / 10, ny = (y - mid) / 15;
+    const double d = std::sqrt(nx * nx + ny * ny);
+    if (d > 1) return;
+    if (d > 0.72) {
+      // Dashes chase each other round the rim.
+      const double a = std::atan2(ny, nx) / two_pi + m.t / 3;
+      p = std::fmod(a * 9 + 9, 1.0) < 0.5 ? m.a.light : m.a.mid;
+    } else {
+      p = d < 0.35 ? m.b.glint : m.b.mid;
     }
+  });
   finish(img, soft, false);
 }
 
-void prism(Image& img, Image& soft, const Motif& m) {
+void prism(const Pen& img, const Pen& soft, const Motif& m) {
   // A beam split into a fan of the two elements' lights.
   for (int i = 0; i < 3; ++i) {
     const double spread = (i - 1) * 7 + 2 * m.wave(i * 0.3);
@@ -110,7 +108,7 @@ void prism(Image& img, Image& soft, const Motif& m) {
   finish(img, soft);
 }
 
-void spark(Image& img, Image& soft, const Motif& m) {
+void spark(const Pen& img, const Pen& soft, const Motif& m) {
   const double s = 1 + 0.18 * m.wave();
   glow(soft, mid, mid, 16 * s, m.a.light, 120);
   fill_polygon(img, star(mid, mid, 13 * s, 3.4 * s, 4, 45 * m.t), m.a.light);
@@ -123,7 +121,7 @@ void spark(Image& img, Image& soft, const Motif& m) {
 }
 
 // A lump of coal; `heat` 0..1 how brightly its cracks burn.
-void coal(Image& img, const Motif& m, double heat) {
+void coal(const Pen& img, const Motif& m, double heat) {
   fill_polygon(img, {{18, 20}, {26, 15}, {34, 18}, {37, 26}, {31, 33}, {21, 32}, {16, 27}}, pal::grey_dark);
   fill_polygon(img, {{26, 15}, {34, 18}, {37, 26}, {30, 24}}, pal::grey);
   const Pixel crack = mix(m.a.dark, m.a.glint, heat);
@@ -132,7 +130,7 @@ void coal(Image& img, const Motif& m, double heat) {
   line(img, 28, 19, 26, 23, crack);
 }
 
-void ember(Image& img, Image& soft, const Motif& m) {
+void ember(const Pen& img, const Pen& soft, const Motif& m) {
   const double pulse = 0.5 + 0.5 * m.wave();
   glow(soft, 27, 25, 8 + 2 * pulse, m.a.dark, 90);
   // Smoke curls up from the cold ember.
@@ -144,7 +142,7 @@ void ember(Image& img, Image& soft, const Motif& m) {
   finish(img, soft);
 }
 
-void flame(Image& img, Image& soft, const Motif& m) {
+void flame(const Pen& img, const Pen& soft, const Motif& m) {
   glow(soft, 28, 24, 18, m.a.light, 130);
   const double f = m.wave(), g = m.wave(0.37);
   fill_polygon(img, tongue(30, 24, 4 + 3 * f, 14 + 2 * g, 22), m.b.mid);
@@ -159,7 +157,7 @@ void flame(Image& img, Image& soft, const Motif& m) {
 
 }  // namespace
 
-bool paint_magic_motif(Image& img, Image& soft, const Motif& m) {
+bool paint_magic_motif(const Pen& img, const Pen& soft, const Motif& m) {
   switch (m.range->motif) {
     case CardMotif::vortex: vortex(img, soft, m); return true;
     case CardMotif::halo: halo(img, soft, m); return true;

@@ -10,7 +10,7 @@ using namespace paint;
 
 namespace {
 
-void dart(Image& img, Image& soft, const Motif& m) {
+void dart(const Pen& img, const Pen& soft, const Motif& m) {
   streaks(soft, m, 14, 17, 31, 4, m.a.light);
   // Fins seen edge-on as the dart spins: their height swings with the loop.
   const double fin = 2 + 5 * std::fabs(m.cwave() * 0.5 + m.cwave(0.25) * 0.5);
@@ -21,7 +21,7 @@ void dart(Image& img, Image& soft, const Motif& m) {
   finish(img, soft);
 }
 
-void feather(Image& img, Image& soft, const Motif& m) {
+void feather(const Pen& img, const Pen& soft, const Motif& m) {
   streaks(soft, m, 12, 16, 32, 3, m.a.light);
   const double flap = 6 * m.wave();
   // Four feathers fanned from the shoulder, their tips swept by the flap.
@@ -35,7 +35,7 @@ void feather(Image& img, Image& soft, const Motif& m) {
   fill_rect(img, 37, 26, 1, 1, pal::ink);
 }
 
-void shuriken(Image& img, Image& soft, const Motif& m) {
+void shuriken(const Pen& img, const Pen& soft, const Motif& m) {
   // A quarter turn per loop: the four points meet themselves again.
   const double turn = 90.0 * m.t;
   for (int i = 1; i <= 2; ++i)
@@ -47,7 +47,7 @@ void shuriken(Image& img, Image& soft, const Motif& m) {
   fill_rect(img, 23, 23, 2, 2, pal::ink);
 }
 
-void pellet(Image& img, Image& soft, const Motif& m) {
+void pellet(const Pen& img, const Pen& soft, const Motif& m) {
   streaks(soft, m, 24, 19, 29, 3, m.a.light);
   glow(soft, 30, 24, 8, m.a.light, 120);
   fill_polygon(img, tongue(30, 24, 14 + 2 * m.wave(), 24, 7), m.a.mid);
@@ -55,7 +55,7 @@ void pellet(Image& img, Image& soft, const Motif& m) {
   finish(img, soft, false);
 }
 
-void booster(Image& img, Image& soft, const Motif& m) {
+void booster(const Pen& img, const Pen& soft, const Motif& m) {
   // Three chevrons that light up in turn, like runway lights.
   const int lit = m.k % 3;
   for (int i = 0; i < 3; ++i) {
@@ -68,7 +68,7 @@ void booster(Image& img, Image& soft, const Motif& m) {
   finish(img, soft);
 }
 
-void zigzag(Image& img, Image& soft, const Motif& m) {
+void zigzag(const Pen& img, const Pen& soft, const Motif& m) {
   const double j = (m.k % 2) ? 1.5 : -1.5;  // the bolt crackles between two shapes
   const std::vector<Pt> bolt = {{4, 20 + j},  {16, 14 - j}, {18, 20},      {30, 12 + j}, {30, 19},
                                 {46, 26 - j}, {32, 28},     {32, 36 + j}, {20, 28},     {18, 34 - j}};
@@ -80,7 +80,7 @@ void zigzag(Image& img, Image& soft, const Motif& m) {
   finish(img, soft, false);
 }
 
-void tornado(Image& img, Image& soft, const Motif& m) {
+void tornado(const Pen& img, const Pen& soft, const Motif& m) {
   // Rings widen towards the top and sway out of step with each other.
   for (int i = 0; i < 7; ++i) {
     const double y = 37 - 4 * i, rx = 3 + 1.9 * i, sway = 2.2 * m.wave(i * 0.12);
@@ -94,7 +94,7 @@ void tornado(Image& img, Image& soft, const Motif& m) {
   }
 }
 
-void wave(Image& img, Image& soft, const Motif& m) {
+void wave(const Pen& img, const Pen& soft, const Motif& m) {
   const double c = 2 * m.wave();
   std::vector<Pt> water = {{4, 36}, {8, 30}, {14, 26}, {20, 20 + c}, {27, 14 + c}, {35, 11 + c},
                            {42, 13 + c}, {45, 18 + c}, {40, 17 + c}, {36, 19 + c}, {34, 25}, {38, 36}};
@@ -110,7 +110,7 @@ void wave(Image& img, Image& soft, const Motif& m) {
 
 }  // namespace
 
-bool paint_speed_motif(Image& img, Image& soft, const Motif& m) {
+bool paint_speed_motif(const Pen& img, const Pen& soft, const Motif& m) {
   switch (m.range->motif) {
     case CardMotif::dart: dart(img, soft, m); return true;
     case CardMotif::feather: feather(img, soft, m); return true;

@@ -7,7 +7,7 @@
 
 namespace vpet {
 
-SheetInfo sheet_info_full(std::string name, int frames, int w, int h, int xorig, int yorig) {
+SheetInfo sheet_info_full(std::string name, int frames, int w, int h, int xorig, int yorig, int density) {
   SheetInfo s;
   s.name = std::move(name);
   s.frames = frames;
@@ -19,6 +19,7 @@ SheetInfo sheet_info_full(std::string name, int frames, int w, int h, int xorig,
   s.bbox_top = 0;
   s.bbox_right = w - 1;
   s.bbox_bottom = h - 1;
+  s.density = density;
   return s;
 }
 
@@ -37,6 +38,11 @@ void ArtCatalogue::add_sheet(int id, SheetInfo info, Painter painter) {
   }
   if (info.frames < 1 || info.w < 1 || info.h < 1) {
     log_line(label + " refused: needs at least one frame of at least 1x1");
+    return;
+  }
+  if (info.density < 1 || info.density > max_sheet_density) {
+    log_line(label + " refused: density " + std::to_string(info.density) + " is not 1 to " +
+             std::to_string(max_sheet_density) + " texels per unit");
     return;
   }
   SheetInfo fixed = info;
@@ -85,11 +91,12 @@ const Image& ArtCatalogue::sheet_frame(int sheet, int frame) const {
   }
   auto& slot = e.frames[std::size_t(frame)];
   if (!slot) {
-    auto img = std::make_unique<Image>(e.info.w, e.info.h, 0);
+    const int tw = e.info.w * e.info.density, th = e.info.h * e.info.density;
+    auto img = std::make_unique<Image>(tw, th, 0);
     if (e.painter) e.painter(*img, frame);
-    if (img->w != e.info.w || img->h != e.info.h || img->px.size() != std::size_t(e.info.w) * e.info.h) {
+    if (img->w != tw || img->h != th || img->px.size() != std::size_t(tw) * th) {
       log_line("art: painter of " + e.info.name + " changed the frame size; frame left blank");
-      *img = Image(e.info.w, e.info.h, 0);
+      *img = Image(tw, th, 0);
     }
     slot = std::move(img);
   }
@@ -121,6 +128,7 @@ std::unique_ptr<ArtCatalogue> make_game_art() {
   add_device_icon_sheets(*art);
   add_scene_sheets(*art);
   add_card_art_sheet(*art);
+  add_card_picture_sheet(*art);
   add_card_face_sheets(*art);
   add_card_effect_icons(*art);
   add_card_back_sheet(*art);

@@ -12,11 +12,16 @@
 namespace vpet {
 
 // Paints one frame of a sheet into `img`, which arrives cleared to
-// transparent at the sheet's frame size.
+// transparent at the sheet's frame size in texels (its units times its
+// density).
 using Painter = std::function<void(Image& img, int frame)>;
 
-// A sheet description whose bounding box is the whole frame.
-SheetInfo sheet_info_full(std::string name, int frames, int w, int h, int xorig, int yorig);
+// A sheet description whose bounding box is the whole frame; sizes and
+// origin in units, painted at `density` texels per unit.
+SheetInfo sheet_info_full(std::string name, int frames, int w, int h, int xorig, int yorig, int density = 1);
+
+// The densest a sheet may be painted.
+inline constexpr int max_sheet_density = 16;
 
 // Every art sheet of the game by its fixed id (art/sheet_ids.h). Frames are
 // painted on first request and kept, so start-up only pays for registering.
@@ -28,8 +33,8 @@ class ArtCatalogue : public SheetSource {
   ArtCatalogue& operator=(const ArtCatalogue&) = delete;
 
   // Registers a sheet. The description is checked: a sheet needs at least one
-  // frame of at least 1x1, and a bounding box outside the frame is clamped
-  // into it with a log line. An id already taken is refused with a log line,
+  // frame of at least 1x1 at a density of 1 to max_sheet_density, and a
+  // bounding box outside the frame is clamped into it with a log line. An id already taken is refused with a log line,
   // so two painters can never fight over one id.
   void add_sheet(int id, SheetInfo info, Painter painter);
   // Frames that are empty on purpose (a frame the game draws as "nothing").

@@ -23,12 +23,14 @@ Image contact_sheet(const SheetSource& sheets, int sheet) {
   if (!info) return Image(1, 1, checker_light);
   const int cols = contact_sheet_columns(info->frames);
   const int rows = (info->frames + cols - 1) / cols;
-  Image out(cols * (info->w + 1) + 1, rows * (info->h + 1) + 1, gap_colour);
+  // Frames are shown texel for texel, so a finer sheet shows its detail.
+  const int fw = info->w * info->density, fh = info->h * info->density;
+  Image out(cols * (fw + 1) + 1, rows * (fh + 1) + 1, gap_colour);
   for (int f = 0; f < info->frames; ++f) {
-    const int x0 = 1 + (f % cols) * (info->w + 1);
-    const int y0 = 1 + (f / cols) * (info->h + 1);
-    for (int y = 0; y < info->h; ++y)
-      for (int x = 0; x < info->w; ++x)
+    const int x0 = 1 + (f % cols) * (fw + 1);
+    const int y0 = 1 + (f / cols) * (fh + 1);
+    for (int y = 0; y < fh; ++y)
+      for (int x = 0; x < fw; ++x)
         out.set(x0 + x, y0 + y, ((x / checker_size + y / checker_size) & 1) ? checker_dark : checker_light);
     paint::blit(out, sheets.sheet_frame(sheet, f), x0, y0);
   }

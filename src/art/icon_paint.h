@@ -10,6 +10,8 @@
 namespace vpet::icons {
 
 inline constexpr int size = 16;
+// Texels per unit of the icon sheet.
+inline constexpr int density = 4;
 
 // Rows of characters over the whole 16x16 frame, starting at row y, in the
 // icon key: k ink, w white, e cream, s/S/d light grey to dark grey, r/R red,
@@ -34,5 +36,8 @@ void cross(Image& img, double cx, double cy, double s, double width, Pixel c);
 bool paint_icons_status(Image& img, int frame);   // frames 0..27
 bool paint_icons_menus(Image& img, int frame);    // frames 28..55
 bool paint_icons_misc(Image& img, int frame);     // frames 56..79
+// The icons painted on the sheet's fine texels (64 x 64) rather than on the
+// 16 x 16 grid: the world-map markers.
+bool paint_fine_icon(Image& img, int frame);
 
 }  // namespace vpet::icons

@@ -78,14 +78,22 @@ void cross(Image& img, double cx, double cy, double s, double width, Pixel c) {
 namespace vpet {
 
 void add_icon_sheet(ArtCatalogue& art) {
-  art.add_sheet(spr_icons, sheet_info_full("spr_icons", icon_frame_count, icons::size, icons::size, 8, 8),
+  // Painted at 4 texels a unit: the icons are drawn on their 16 x 16 grid
+  // and enlarged, so they look as they always did at any scale; the map
+  // markers, drawn four times as large on the world map, use the fine
+  // texels to sit on one tile with the map's own pixel size.
+  art.add_sheet(spr_icons,
+                sheet_info_full("spr_icons", icon_frame_count, icons::size, icons::size, 8, 8, icons::density),
                 [](Image& img, int frame) {
-                  if (icons::paint_icons_status(img, frame) || icons::paint_icons_menus(img, frame) ||
-                      icons::paint_icons_misc(img, frame))
-                    return;
-                  // A frame no group paints still shows something rather than a hole.
-                  icons::disc(img, 8, 8, 3.5, paint::pal::grey_light);
-                  icons::finish(img);
+                  if (icons::paint_fine_icon(img, frame)) return;
+                  Image small(icons::size, icons::size);
+                  if (!icons::paint_icons_status(small, frame) && !icons::paint_icons_menus(small, frame) &&
+                      !icons::paint_icons_misc(small, frame)) {
+                    // A frame no group paints still shows something rather than a hole.
+                    icons::disc(small, 8, 8, 3.5, paint::pal::grey_light);
+                    icons::finish(small);
+                  }
+                  img = paint::scale_up(small, icons::density);
                 });
 }
 

@@ -195,17 +195,31 @@ void list_icon(Image& img) {
   finish(img, false);
 }
 
-// A map pin: the point a player still has to reach, or one already won.
+// A map pin on the fine texels: drawn four times as large on the world map,
+// it covers one 32-pixel tile, one texel a pixel, its tip on the stage
+// point (the sheet's origin) and its head over the tile above.
 void pin(Image& img, bool passed) {
-  Pixel body = passed ? pal::green : pal::red;
-  fill_circle(img, 8, 6.2, 5.4, body);
-  fill_polygon(img, {{3.4, 8}, {12.6, 8}, {8, 15.2}}, body);
-  fill_circle(img, 6.2, 4.4, 1.3, shade(body, 0.45));
-  if (passed)
-    tick(img, 8, 6.4, 2.6, 1.6, pal::white);
-  else
-    fill_circle(img, 8, 6.2, 2.2, pal::white);
-  finish(img, false);
+  const int t = density;
+  const double cx = 8.0 * t, tip = 8.0 * t;  // the origin, in texels
+  const Pixel body = passed ? pal::green : pal::red;
+  // A soft shadow where the tip meets the ground.
+  fill_ellipse(img, cx, tip - 0.5, 7, 2.2, rgba(0, 0, 0, 90));
+  Image layer(img.w, img.h);
+  fill_polygon(layer, {{cx - 8.5, tip - 15}, {cx + 8.5, tip - 15}, {cx + 0.6, tip - 1}, {cx - 0.6, tip - 1}}, body);
+  fill_ellipse_lit(layer, cx, tip - 20.5, 10.5, 10.5, body);
+  // A band of darker colour round the head, as a pin's rim.
+  ellipse_outline(layer, cx, tip - 20.5, 10.5, 10.5, shade(body, -0.3));
+  if (passed) {
+    thick_line(layer, cx - 4, tip - 20.5, cx - 1.2, tip - 17.5, 2.4, pal::white);
+    thick_line(layer, cx - 1.2, tip - 17.5, cx + 4.2, tip - 24, 2.4, pal::white);
+  } else {
+    fill_circle(layer, cx, tip - 20.5, 5, pal::cream);
+    fill_circle(layer, cx - 1.2, tip - 21.7, 2, pal::white);
+    circle_outline(layer, cx, tip - 20.5, 5, shade(body, -0.35));
+  }
+  fill_circle(layer, cx - 5, tip - 25.5, 1.8, shade(body, 0.6));
+  outline(layer, pal::ink);
+  blit(img, layer, 0, 0);
 }
 
 }  // namespace
@@ -232,14 +246,20 @@ bool paint_icons_misc(Image& img, int frame) {
     case icon_edit: pencil(img); return true;
     case icon_swap: swap_arrows(img); return true;
     case icon_list: list_icon(img); return true;
-    case icon_marker_ahead: pin(img, false); return true;
-    case icon_marker_passed: pin(img, true); return true;
     case icon_dot: fill_circle(img, 8, 8, 3.5, pal::white); finish(img, false); return true;
     case icon_dot_empty:
       // A dimmed dot: the pages not shown.
       fill_circle(img, 8, 8, 3.5, pal::grey_dark);
       finish(img, false);
       return true;
+    default: return false;
+  }
+}
+
+bool paint_fine_icon(Image& img, int frame) {
+  switch (frame) {
+    case icon_marker_ahead: pin(img, false); return true;
+    case icon_marker_passed: pin(img, true); return true;
     default: return false;
   }
 }

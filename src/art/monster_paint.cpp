@@ -32,7 +32,7 @@ class Composer {
 };
 
 double stage_size(int stage) {
-  static constexpr double z[7] = {1, 1, 1.0, 1.15, 1.32, 1.52, 1.72};
+  static constexpr double z[7] = {1, 1, 1.0, 1.15, 1.32, 1.8, 2.05};
   return z[std::clamp(stage, 0, 6)];
 }
 
@@ -136,6 +136,8 @@ Rig base_rig(const Plan& p, int W, int H) {
     }
   }
   if (r.head_is_body) r.head = r.body;
+  // The last stage spreads wings wide enough to show past its body.
+  if (p.stage == 6) r.wing_size *= 1.35;
   const Oval& h = r.head;
   if (p.body == Body::quadruped) {
     r.face_dx = -h.rx * 0.3;
@@ -289,6 +291,7 @@ void paint_rig(Image& img, const Plan& p, const Rig& r, Pose pose) {
   for (const Leg& leg : r.legs)
     if (leg.far) c.part([&](Image& l) { paint_leg(l, p, leg); }, true);
   if (p.wisps > 0) c.part([&](Image& l) { paint_wisps(l, p, r); }, true);
+  if (p.mane && r.head_is_body) c.part([&](Image& l) { paint_mane(l, p, r); }, true);
   if (r.head_is_body && top_is_behind(p.top)) c.part([&](Image& l) { paint_top_behind(l, p, r); }, true);
   if (!r.feet.empty())
     c.part([&](Image& l) {
@@ -297,16 +300,20 @@ void paint_rig(Image& img, const Plan& p, const Rig& r, Pose pose) {
   if (p.body == Body::biped)
     for (const Leg& leg : r.legs) c.part([&](Image& l) { paint_leg(l, p, leg); }, true);
   c.part([&](Image& l) { paint_oval_part(l, p, r, r.body, false); });
+  if (p.armour) c.part([&](Image& l) { paint_armour(l, p, r); }, true);
   if (p.body == Body::quadruped)
     for (const Leg& leg : r.legs)
       if (!leg.far) c.part([&](Image& l) { paint_leg(l, p, leg); }, true);
   if (p.arms) c.part([&](Image& l) { paint_arms(l, p, r); }, true);
+  if (p.armour) c.part([&](Image& l) { paint_pauldron(l, p, r); }, true);
   if (!r.head_is_body) {
+    if (p.mane) c.part([&](Image& l) { paint_mane(l, p, r); }, true);
     if (top_is_behind(p.top)) c.part([&](Image& l) { paint_top_behind(l, p, r); }, true);
     c.part([&](Image& l) { paint_oval_part(l, p, r, r.head, true); });
   }
   if (p.gem) paint_gem(img, p, r);
   if (!top_is_behind(p.top) && p.top != Top::none) c.part([&](Image& l) { paint_top_front(l, p, r); }, true);
+  if (p.crown) c.part([&](Image& l) { paint_crown(l, p, r); }, true);
   paint_face(img, p, r, pose);
 }
 
@@ -331,7 +338,8 @@ Fit creature_fit(const Plan& p, int W, int H) {
   if (right < 0) return fit;
   const double cx = Wp / 2.0;
   const double up = Hp - top, to_left = cx - left, to_right = right + 1 - cx;
-  const double room_up = H - 2.5, room_side = W / 2.0 - 2.0;
+  // The last stages fill their frames: the grown creature is the grand one.
+  const double room_up = p.stage >= 5 ? H - 1.5 : H - 2.5, room_side = W / 2.0 - (p.stage >= 5 ? 1.5 : 2.0);
   const double shrink = std::min({1.0, room_up / up, room_side / to_left, room_side / to_right});
   fit.s *= shrink;
   return fit;
@@ -349,6 +357,7 @@ FrameSize stage_frame_size(int stage) {
 
 void paint_creature(Image& img, const Plan& p, Pose pose, const Fit& fit) {
   paint_rig(img, p, rig_for(p, img.w, img.h, pose, fit), pose);
+  if (p.aura) paint_aura(img, p, int(pose));
 }
 
 void paint_creature(Image& img, const Plan& p, Pose pose) { paint_creature(img, p, pose, creature_fit(p, img.w, img.h)); }

@@ -480,3 +480,156 @@ void paint_face(Image& img, const Plan& p, const Rig& r, Pose pose) {
 }
 
 }  // namespace vpet::monster
+
+namespace vpet::monster {
+
+namespace {
+
+bool in_oval(const Oval& o, double x, double y) {
+  const double dx = (x - o.x) / o.rx, dy = (y - o.y) / o.ry;
+  return dx * dx + dy * dy <= 1.0;
+}
+
+}  // namespace
+
+void paint_mane(Image& img, const Plan& p, const Rig& r) {
+  // Fanned back from the crown of the head over the nape: the creature
+  // looks left, so the mane sweeps right.
+  const Oval& h = r.head;
+  const int n = p.stage == 6 ? 5 : 4;
+  const double len = h.ry * (p.stage == 6 ? 0.95 : 0.8);
+  for (int i = n - 1; i >= 0; --i) {
+    const double a = 28 + 78.0 * i / (n - 1);  // degrees from straight up, towards the back
+    const Pt base0 = h.rim(a - 11), base1 = h.rim(a + 11), mid = h.rim(a);
+    const double l = len * (i == 0 || i == n - 1 ? 0.8 : 1.0);
+    const Pt tip{mid.x + std::sin((a + 14) * deg) * l, mid.y - std::cos((a + 14) * deg) * l};
+    fill_polygon(img, {base0, tip, base1, {h.x, h.y}}, i % 2 ? shade(p.accent, 0.2) : p.accent);
+  }
+}
+
+void paint_armour(Image& img, const Plan& p, const Rig& r) {
+  const Oval& b = r.body;
+  const Pixel plate = p.armour_colour, edge = shade(plate, 0.4), low = shade(plate, -0.25);
+  switch (p.body) {
+    case Body::biped: {
+      // A breastplate with a ridge down its middle and two rivets.
+      const double cx = b.x - b.rx * 0.12, cy = b.y + b.ry * 0.02, a = b.rx * 0.62, h = b.ry * 0.72;
+      fill_polygon(img, {{cx - a, cy - h}, {cx - a * 0.3, cy - h * 0.78}, {cx + a * 0.3, cy - h * 0.78}, {cx + a, cy - h},
+                         {cx + a * 0.92, cy + h * 0.28}, {cx, cy + h}, {cx - a * 0.92, cy + h * 0.28}},
+                   plate);
+      line(img, int(cx), int(cy - h * 0.7), int(cx), int(cy + h * 0.85), edge);
+      fill_polygon(img, {{cx + a * 0.15, cy + h * 0.45}, {cx + a * 0.85, cy + h * 0.2}, {cx + a * 0.85, cy - h * 0.2}}, low);
+      for (double sx : {-0.55, 0.55}) img.set(int(cx + sx * a), int(cy - h * 0.5), pal::white);
+      break;
+    }
+    case Body::quadruped: {
+      // Barding over the back: a plate that follows the body's top, lined
+      // along its lower edge.
+      std::vector<Pt> band;
+      for (int i = 0; i <= 10; ++i) band.push_back(b.rim(-62 + 124.0 * i / 10));
+      for (int i = 10; i >= 0; --i) {
+        const Pt q = b.rim(-62 + 124.0 * i / 10);
+        band.push_back({b.x + (q.x - b.x) * 0.62, b.y + (q.y - b.y) * 0.5});
+      }
+      fill_polygon(img, band, plate);
+      for (int i = 1; i < 5; ++i) {
+        const Pt q = b.rim(-50 + 100.0 * i / 5);
+        img.set(int(q.x), int(q.y + 2), edge);
+      }
+      for (int i = 0; i <= 10; ++i) {
+        const Pt q = b.rim(-62 + 124.0 * i / 10);
+        blend(img, int(b.x + (q.x - b.x) * 0.62), int(b.y + (q.y - b.y) * 0.5), low);
+      }
+      break;
+    }
+    default: {
+      // A girdle of plates round the middle, studded.
+      const double y0 = b.y + b.ry * 0.12, y1 = b.y + b.ry * 0.42;
+      for (int y = int(y0); y <= int(y1); ++y)
+        for (int x = int(b.x - b.rx); x <= int(b.x + b.rx); ++x)
+          if (in_oval(b, x + 0.5, y + 0.5)) img.set(x, y, y == int(y0) ? edge : (y == int(y1) ? low : plate));
+      for (double x = b.x - b.rx + 2.5; x < b.x + b.rx - 1.5; x += 4)
+        if (in_oval(b, x, (y0 + y1) / 2)) img.set(int(x), int((y0 + y1) / 2), pal::white);
+      break;
+    }
+  }
+}
+
+void paint_pauldron(Image& img, const Plan& p, const Rig& r) {
+  if (p.body != Body::biped) return;
+  const Pt s = r.shoulder_l;
+  const double rx = 2.8 * r.z, ry = 2.3 * r.z;
+  std::vector<Pt> cap;
+  for (int i = 0; i <= 12; ++i) {
+    const double a = std::numbers::pi * i / 12;
+    cap.push_back({s.x - rx * std::cos(a), s.y + 0.8 - ry * std::sin(a)});
+  }
+  cap.push_back({s.x + rx * 0.8, s.y + 1.8});
+  cap.push_back({s.x - rx * 0.8, s.y + 1.8});
+  fill_polygon(img, cap, p.armour_colour);
+  if (p.stage == 6) fill_polygon(img, {{s.x - 1.2, s.y - ry + 1.2}, {s.x - 2.6, s.y - ry - 2.6}, {s.x + 0.6, s.y - ry + 0.8}}, shade(p.armour_colour, 0.3));
+  img.set(int(s.x - rx * 0.35), int(s.y - ry * 0.4), pal::white);
+}
+
+void paint_crown(Image& img, const Plan& p, const Rig& r) {
+  switch (p.top) {
+    case Top::horn:
+    case Top::twin_horns:
+    case Top::ram_horns:
+    case Top::antennae:
+    case Top::sprout: return;  // the brow is taken
+    default: break;
+  }
+  const Oval& h = r.head;
+  const double cx = h.x + r.face_dx * 0.6, w = std::max(3.5, h.rx * 0.5), base = h.top() + 1.6 * r.fz;
+  const double tall = 2.6 * r.fz;
+  fill_polygon(img, {{cx - w, base}, {cx - w, base - tall}, {cx - w * 0.5, base - tall * 0.45}, {cx, base - tall * 1.25},
+                     {cx + w * 0.5, base - tall * 0.45}, {cx + w, base - tall}, {cx + w, base}},
+               pal::gold);
+  for (double x = cx - w + 1; x < cx + w - 0.5; x += 1) img.set(int(x), int(base - 1), pal::gold_dark);
+  img.set(int(cx), int(base - tall * 0.6), pal::red);
+  img.set(int(cx - w + 0.5), int(base - tall + 0.5), pal::gold_light);
+}
+
+void paint_aura(Image& img, const Plan& p, int pose) {
+  const Image src = img;
+  const int W = img.w, H = img.h;
+  auto solid = [&](int x, int y) { return src.in(x, y) && alpha_of(src.at(x, y)) >= 128; };
+  int left = W, right = -1, top = H, bottom = -1;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      if (solid(x, y)) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+  if (right < 0) return;
+  // Three steps of glow out from the outline: each solid pixel lights the
+  // clear pixels round it, the nearest step winning.
+  std::vector<int> glow(std::size_t(W) * H, 0);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      if (!solid(x, y)) continue;
+      for (int j = -3; j <= 3; ++j)
+        for (int i = -3; i <= 3; ++i) {
+          const int gx = x + i, gy = y + j;
+          if (gx < 1 || gx >= W - 1 || gy < 1 || gy >= H - 2) continue;
+          const int d2 = i * i + j * j;
+          const int a = d2 <= 2 ? 120 : (d2 <= 5 ? 72 : (d2 <= 10 ? 34 : 0));
+          int& g = glow[std::size_t(gy) * W + gx];
+          g = std::max(g, a);
+        }
+    }
+  for (int y = 1; y < H - 2; ++y)
+    for (int x = 1; x < W - 1; ++x) {
+      const int a = glow[std::size_t(y) * W + x];
+      if (a && alpha_of(src.at(x, y)) == 0) img.set(x, y, with_alpha(p.aura_colour, a));
+    }
+  // Motes rise through the glow, a little higher in each pose.
+  Dice dice(hash_combine(0x6d6f7465u, std::uint32_t(p.species)));
+  for (int i = 0; i < 6; ++i) {
+    const int x = dice.range(std::max(1, left - 2), std::min(W - 2, right + 2));
+    const int span = std::max(1, bottom - top);
+    const int y = top + (dice.range(0, span) + span - pose * 2) % span;
+    if (y < 1 || y >= H - 3 || alpha_of(src.at(x, y)) != 0) continue;
+    img.set(x, y, with_alpha(i % 2 ? pal::white : shade(p.aura_colour, 0.5), 230));
+  }
+}
+
+}  // namespace vpet::monster

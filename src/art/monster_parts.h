@@ -61,6 +61,14 @@ void paint_wing(Image& img, const Plan& p, const Rig& r, bool far);
 void paint_spikes(Image& img, const Plan& p, const Rig& r);
 void paint_wisps(Image& img, const Plan& p, const Rig& r);
 void paint_gem(Image& img, const Plan& p, const Rig& r);
+// The last stages' features.
+void paint_mane(Image& img, const Plan& p, const Rig& r);    // behind the head
+void paint_armour(Image& img, const Plan& p, const Rig& r);  // over the body
+void paint_pauldron(Image& img, const Plan& p, const Rig& r);  // over the near arm, standing creatures
+void paint_crown(Image& img, const Plan& p, const Rig& r);   // on the brow
+// A glow round the painted creature, under it, and motes that drift in it
+// from pose to pose; kept one pixel off the frame's edges and off the floor.
+void paint_aura(Image& img, const Plan& p, int pose);
 // Markings over the body layer, only where it is already painted.
 void paint_pattern(Image& layer, const Plan& p, const Oval& on, bool is_head, const Rig& r);
 

@@ -1,5 +1,6 @@
 #include "art/monster_plan.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -82,6 +83,27 @@ Eyes pick_eyes(Dice& d, int e, int stage) {
   }
 }
 
+// Stages 5 and 6 wear what no earlier stage does: armour, a mane, and at
+// the last stage a crown, wings always and an aura. Their own dice leave
+// every trait drawn before as it was.
+void add_final_form(Plan& p, int seed) {
+  if (p.stage < 5) return;
+  Dice d(paint::hash_combine(0x66696e6cu, std::uint32_t(seed)));
+  const bool last = p.stage == 6;
+  p.armour = last || d.chance(0.8);
+  p.mane = last ? d.chance(0.75) : d.chance(0.5);
+  p.crown = last;
+  p.aura = last;
+  if (last && p.wings == Wings::none) p.wings = pick_wings(d, p.element_primary);
+  if (last) p.back_spikes = false;  // the wings take the back
+  static constexpr Pixel metal[7] = {paint::rgb(196, 200, 212), paint::rgb(255, 196, 72),  paint::rgb(170, 206, 236),
+                                     paint::rgb(180, 160, 126), paint::rgb(226, 236, 244), paint::rgb(104, 88, 132),
+                                     paint::rgb(255, 226, 120)};
+  p.armour_colour = metal[std::clamp(p.element_primary, 0, 6)];
+  if (p.armour_colour == p.body_colour) p.armour_colour = paint::pal::grey_light;
+  p.aura_colour = paint::element_tones(p.element_primary).glow;
+}
+
 }  // namespace
 
 Plan plan_creature(int seed, int stage, int e1, int e2) {
@@ -139,6 +161,7 @@ Plan plan_creature(int seed, int stage, int e1, int e2) {
   p.eye = p.eyes == Eyes::glow ? t1.glow : paint::pal::ink;
   p.gem_colour = mixed ? t2.glow : (e1 == 5 || e1 == 1 ? t1.glow : t1.accent);
   if (p.gem_colour == p.body_colour) p.gem_colour = paint::pal::red;
+  add_final_form(p, seed);
   return p;
 }
 

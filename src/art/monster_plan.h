@@ -40,6 +40,14 @@ struct Plan {
   bool gem = false;     // a jewel on the brow of grown creatures
   int wisps = 0;        // floaters trail wisps or tentacles
 
+  // The last stages' own features, which no earlier stage wears.
+  bool armour = false;  // plates on the body and, standing, a guard on the near shoulder
+  bool mane = false;    // spikes or plumes fanned back from the head
+  bool crown = false;   // gold points on the brow
+  bool aura = false;    // a glow of the element round the whole creature, with motes in it
+  Pixel armour_colour = 0;
+  Pixel aura_colour = 0;
+
   // Proportions, 1 = ordinary: a wide blob, a long neck, a big head.
   double width = 1.0;
   double height = 1.0;

@@ -17,7 +17,8 @@ void add_wallpaper_sheets(ArtCatalogue& art);  // environment scenes and their s
 void add_device_sheets(ArtCatalogue& art);     // the device of both themes: body, tinted shell, overlay
 void add_device_icon_sheets(ArtCatalogue& art);  // button pictures, padlock, alert and LAN badge
 void add_scene_sheets(ArtCatalogue& art);      // shadow, glows, clock backdrop, emotes, droppings, broom
-void add_card_art_sheet(ArtCatalogue& art);  // every card's picture and projectile
+void add_card_art_sheet(ArtCatalogue& art);  // every card's flying art
+void add_card_picture_sheet(ArtCatalogue& art);  // every card's picture on the small face
 void add_card_face_sheets(ArtCatalogue& art);  // card frame and rarity parts of the small face
 void add_card_effect_icons(ArtCatalogue& art);  // one icon per card effect
 void add_card_back_sheet(ArtCatalogue& art);    // the card sleeves

@@ -94,7 +94,7 @@ inline constexpr int spr_lan_badge = 61;           // small LAN badge on the bat
 inline constexpr int spr_floor = 62;               // floor under monsters in the hatching and evolution scenes
 
 // --- Cards, large and packs ----------------------------------------------------
-inline constexpr int spr_card_art = 63;            // every card's picture and battle projectile (883 frames)
+inline constexpr int spr_card_art = 63;            // every card's flying art: lanes, large view, training (883 frames)
 inline constexpr int spr_card_large = 64;          // large card: base, face, legendary under-layer, border, tops, glow, band mask
 inline constexpr int spr_foil_sheen = 65;          // foil sheen: super foil 0..1, foil 2
 inline constexpr int spr_booster_packs = 66;       // three frames per pack: whole, opened body, top
@@ -137,8 +137,15 @@ inline constexpr int spr_world_map_water = 96;        // 16 water tiles: frame =
 inline constexpr int spr_world_map_decorations = 97;  // decorations 1..12 by frame; frame 0 is none
 inline constexpr int spr_world_map_glow = 98;         // soft glow where the water runs off the map's edge
 
+// --- Cards, continued ----------------------------------------------------------
+// The small card face's picture: frame first_frame of a card (the numbering
+// of spr_card_art) is that card's picture in its window, with the element
+// band and the window's mat, drawn where the face draws the card's art
+// (see card_face.h). spr_card_art stays the flying sprite of the lanes.
+inline constexpr int spr_card_picture = 99;
+
 // One past the highest id in use; new sheets take ids from here up.
-inline constexpr int spr_next_free = 99;
+inline constexpr int spr_next_free = 100;
 
 // Every id above. A new sheet adds its id here too: the check below refuses
 // two sheets on one id at compile time, and the tests refuse a painted sheet
@@ -164,7 +171,7 @@ inline constexpr int reserved_sheet_ids[] = {
     spr_slider, spr_help_button, spr_tutorial_pictures, spr_pointer_hint, spr_waiting, spr_dialog_panel,
     spr_world_map_tiles, spr_tiles_2048, spr_shield, spr_training_ball, spr_hand, spr_sim_card_art,
     spr_sim_card_frame, spr_sim_bag, spr_sim_field_edge, spr_lane_arrow, spr_press_marker, spr_combo_marker,
-    spr_world_map_water, spr_world_map_decorations, spr_world_map_glow,
+    spr_world_map_water, spr_world_map_decorations, spr_world_map_glow, spr_card_picture,
 };
 
 constexpr bool sheet_ids_are_distinct() {

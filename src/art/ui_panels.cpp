@@ -23,13 +23,6 @@ void paint_menu_panel(Image& img, int look, int frame) {
   const Theme& t = theme(look);
   Image half((img.w + 1) / 2, (img.h + 1) / 2);
   paint_panel(half, t, 8, frame == 0);
-  if (frame == 1) {
-    // Studs in the corners of the frame.
-    for (auto [x, y] : {std::pair{5, 5}, {half.w - 7, 5}, {5, half.h - 7}, {half.w - 7, half.h - 7}}) {
-      fill_rect(half, x, y, 2, 2, t.neon ? t.edge : t.rim);
-      half.set(x + 1, y + 1, t.neon ? shade(t.edge, -0.4) : t.rim_dark);
-    }
-  }
   place_doubled(img, half);
 }
 

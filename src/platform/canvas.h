@@ -15,7 +15,7 @@ enum class BlurQuality { low = 0, high = 1 };
 struct SpriteCmd {
   int sheet = -1;
   int frame = 0;
-  // Part of the frame, in frame pixels; whole frame when part_w < 0.
+  // Part of the frame, in units; whole frame when part_w < 0.
   double part_x = 0, part_y = 0, part_w = -1, part_h = -1;
   double x = 0, y = 0;
   double xscale = 1, yscale = 1;  // negative mirrors

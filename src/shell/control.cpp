@@ -1,5 +1,8 @@
 #include "shell/control.h"
 
+#include "shell/frame.h"
+#include "shell/key_events.h"
+#include "shell/main_loop.h"
 #include "shell/startup.h"
 
 namespace vpet {
@@ -8,11 +11,13 @@ control::control(ControlOptions options) : trace_(options.startup_trace) {}
 
 void control::create() { control_startup(*this, world(), trace_); }
 
-// Stand-ins until the main loop, the frame composition and the key and
-// async handlers are written here; control draws no sprite of its own.
-void control::step() {}
-void control::draw() {}
-void control::draw_gui() {}
-void control::async_event(const rt::AsyncEvent&) {}
+// The keys act before the rest of the step; control draws no sprite of its own.
+void control::step() {
+  control_key_events(*this);
+  control_step(*this);
+}
+void control::draw() { control_draw(*this); }
+void control::draw_gui() { control_draw_gui(*this); }
+void control::async_event(const rt::AsyncEvent& e) { control_async_event(*this, e); }
 
 }  // namespace vpet

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "art/sheet_ids.h"
+#include "battle/lan_objects.h"
+#include "lan/battle_hooks.h"
 #include "lan/network_setup.h"
 #include "pet/daily.h"
 #include "pet/world_map.h"
@@ -19,6 +21,18 @@ namespace vpet {
 namespace {
 
 std::size_t count_of(double n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
+
+// The battle's objects as the LAN code reaches them.
+constexpr BattleHooks battle_hooks_table{
+    .make_local_player = &make_local_player,
+    .make_peer_player = &make_peer_player,
+    .remove_peer_player = &remove_peer_player,
+    .local_player = &local_player_id,
+    .peer_player = &peer_player_id,
+    .count_players = &count_lan_players,
+    .make_master_copy = &make_master_copy,
+    .clear_unlinked_battle = &clear_unlinked_battle,
+};
 
 class Startup {
  public:
@@ -200,6 +214,8 @@ class Startup {
   void network() {
     mark(14, "setup_network");
     setup_network(c_, lan_max_players, lan_game_id, c_.version_lan);
+    mark(14, "battle_hooks");
+    c_.battle_hooks = &battle_hooks_table;
   }
 
   void load_global() {

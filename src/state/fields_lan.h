@@ -10,6 +10,9 @@ namespace vpet {
 
 inline constexpr int lan_broadcast_buffer_size = 32;
 
+// src/lan/battle_hooks.h: the battle's functions that the LAN code calls.
+struct BattleHooks;
+
 // LAN play: the set-up values, the sockets, the status flags and the
 // registries. setup_network gives them their values at start-up.
 struct LanFields {
@@ -52,6 +55,10 @@ struct LanFields {
   rt::List sync_slave_inst_server_id_list;
 
   std::array<double, 2> pvp_score{};  // own wins, own losses since hosting or joining
+
+  // How the LAN code reaches the battle's objects; set by the start-up
+  // after the LAN set-up, never saved.
+  const BattleHooks* battle_hooks = nullptr;
 };
 
 }  // namespace vpet

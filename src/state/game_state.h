@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/catalogues.h"
+#include "state/fields_battle.h"
 #include "state/fields_competitions.h"
 #include "state/fields_dialog_requests.h"
 #include "state/fields_dialogs.h"
@@ -34,8 +35,8 @@ namespace vpet {
 // Each group belongs to the one folder whose code writes it: the records
 // and requests of this folder (fields_*.h named for what they keep), and
 // one header for each folder above (fields_pet.h, fields_lan.h,
-// fields_ui.h, fields_training.h, fields_home.h, fields_dialogs.h,
-// fields_shell.h).
+// fields_ui.h, fields_battle.h, fields_training.h, fields_home.h,
+// fields_dialogs.h, fields_shell.h).
 struct GameState :
     // src/state: the saved records, the dialog requests, the item grants.
     VersionFields, EconomyFields, UnlockFields, SlotFields, CompetitionFields, SettingsFields, ProgressFields,
@@ -43,8 +44,8 @@ struct GameState :
     ItemDropFields,
     // src/pet and src/lan.
     MonsterDerivedFields, PetSceneFields, DailyContentFields, WorldMapFields, LanFields,
-    // src/ui, src/training, src/home, src/dialogs.
-    UiFields, TrainingFields, HomeFields, HomeSceneFields, DialogsFields,
+    // src/ui, src/battle, src/training, src/home, src/dialogs.
+    UiFields, BattleFields, TrainingFields, HomeFields, HomeSceneFields, DialogsFields,
     // src/shell.
     ScreenStateFields, RoutingFields, MainLoopFields, FrameFields, ScrollFields, LayoutFields, ShellSceneFields,
     OnlineFields,

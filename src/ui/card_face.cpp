@@ -71,8 +71,9 @@ void compose_face(const GameState& c, rt::Graphics& g, std::size_t id, double s,
   if (b.effect_id >= 0)
     g.draw_sprite_ext(spr_card_effect_icons, b.effect_id, ox + 6.5 * s, oy + 14.25 * s, 0.1 * s, 0.1 * s, 0, c_white,
                       0.6 * alpha);
-  const double picture = b.size == 3 ? s / 12 : s / 6;
-  g.draw_sprite_ext(spr_card_art, b.first_frame, ox + 6.5 * s, oy + 7.6 * s, picture, picture, 0, c_white, alpha);
+  // The face's own picture sheet fills the window for every card, three-lane
+  // cards too (their flying art would be halved to fit).
+  g.draw_sprite_ext(spr_card_picture, b.first_frame, ox + 6.5 * s, oy + 7.6 * s, s / 6, s / 6, 0, c_white, alpha);
 
   // The cost, red when it is more energy than the monster brings to a battle.
   g.set_font(full ? font_bold_16 : font_bold_12);

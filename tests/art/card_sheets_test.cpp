@@ -125,18 +125,24 @@ TEST_F(CardSheets, EachElementVariantWearsItsOwnElementsColour) {
 
 // --- Card face parts -----------------------------------------------------------------------
 
-TEST_F(CardSheets, CardFramePartsAreOneUnitPerPixelOfTheFace) {
+TEST_F(CardSheets, CardFrameCoversTheFaceUnitsWithATexelPerPixelOfTheFullSizeFace) {
   const SheetInfo* info = art().sheet_info(spr_card_frame);
   ASSERT_NE(info, nullptr);
+  // 13 x 19 units, drawn at scale 6 (full size) or 3, painted 6 texels a unit.
   EXPECT_EQ(info->w, 13);
   EXPECT_EQ(info->h, 19);
+  EXPECT_EQ(info->density, 6);
   EXPECT_EQ(info->frames, 15);
   EXPECT_EQ(info->xorig, 0);
   EXPECT_EQ(info->yorig, 0);
   // The blank card covers its whole face but for rounded corners.
-  const Box b = solid_box(frame(spr_card_frame, card_frame_blank));
-  EXPECT_EQ(b.w(), 13);
-  EXPECT_EQ(b.h(), 19);
+  const Image& blank = frame(spr_card_frame, card_frame_blank);
+  const Box b = solid_box(blank);
+  EXPECT_EQ(b.w(), 78);
+  EXPECT_EQ(b.h(), 114);
+  EXPECT_EQ(alpha_of(blank.at(0, 0)), 0) << "the corner is not rounded";
+  EXPECT_EQ(alpha_of(blank.at(39, 0)), 255);
+  EXPECT_EQ(alpha_of(blank.at(0, 57)), 255);
 }
 
 TEST_F(CardSheets, ProficiencyBandsDifferAndLevelMarksGrowWithTheLevel) {
@@ -203,6 +209,87 @@ TEST_F(CardSheets, RarityPartsLandInsideTheCachedFace) {
       }
     EXPECT_GT(shown, 0) << c.what;
   }
+}
+
+// --- The face's pictures ----------------------------------------------------------------
+
+// Where a picture's texel (u, v) lands on the full-size face, drawn with its
+// origin at (6.5 s, 7.6 s) at scale 1.
+int face_x(int u) { return u - card_picture_xorig + 39; }
+int face_y(int v) { return int(std::floor(v - card_picture_yorig + 45.6 + 0.5)); }
+
+TEST_F(CardSheets, EveryCardHasAPictureAtItsFirstFrameThatFillsTheWindow) {
+  const SheetInfo* info = art().sheet_info(spr_card_picture);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->frames, card_art_frame_count);
+  EXPECT_EQ(info->w, card_picture_w);
+  EXPECT_EQ(info->h, card_picture_h);
+  EXPECT_EQ(face_x(0), card_picture_left);
+  EXPECT_EQ(face_y(0), card_picture_top);
+  for (const CardArtRange& r : card_art_ranges()) {
+    const Image& pic = frame(spr_card_picture, r.first_frame);
+    // The window is a whole picture, with no hole.
+    for (int y = 0; y < card_window_size; ++y)
+      for (int x = 0; x < card_window_size; ++x)
+        ASSERT_EQ(alpha_of(pic.at(card_window_x - card_picture_left + x, card_window_y - card_picture_top + y)), 255)
+            << "picture " << r.first_frame << " has a hole at " << x << ", " << y;
+    // Its motif, outlined in ink, stretches across most of the window.
+    int x0 = 99, x1 = -1, y0 = 99, y1 = -1;
+    for (int y = 2; y < card_window_size - 2; ++y)
+      for (int x = 2; x < card_window_size - 2; ++x)
+        if (pic.at(card_window_x - card_picture_left + x, card_window_y - card_picture_top + y) == paint::pal::ink)
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    EXPECT_GE(std::max(x1 - x0, y1 - y0) + 1, 30) << "the motif of picture " << r.first_frame << " is small in its window";
+    // The frames between two first frames are the flying art's animation only.
+    for (int k = 1; k < r.animation; ++k) EXPECT_TRUE(art().is_blank_frame(spr_card_picture, r.first_frame + k));
+  }
+}
+
+TEST_F(CardSheets, PicturesLandInsideTheFaceAtEitherSize) {
+  for (const CardArtRange& r : card_art_ranges()) {
+    const Image& pic = frame(spr_card_picture, r.first_frame);
+    for (int v = 0; v < pic.h; ++v)
+      for (int u = 0; u < pic.w; ++u) {
+        if (alpha_of(pic.at(u, v)) == 0) continue;
+        // Full size: inside the card's border; half size lands at half of that.
+        ASSERT_TRUE(face_x(u) >= 2 && face_y(v) >= 2 && face_x(u) < card_face_w - 2 && face_y(v) < card_face_h - 2)
+            << "picture " << r.first_frame << " texel " << u << ", " << v;
+        // It keeps clear of the cost gem in the card's top right.
+        const double gx = (face_x(u) + 0.5 - card_gem_x) / card_gem_rx, gy = (face_y(v) + 0.5 - card_gem_y) / card_gem_ry;
+        ASSERT_GT(gx * gx + gy * gy, 1.0) << "picture " << r.first_frame << " covers the cost gem";
+      }
+  }
+}
+
+TEST_F(CardSheets, NoTwoCardsShareAFacePictureUnlessTheyShareFrames) {
+  const auto runs = card_art_ranges();
+  for (std::size_t a = 0; a < runs.size(); ++a)
+    for (std::size_t b = a + 1; b < runs.size(); ++b)
+      EXPECT_NE(frame(spr_card_picture, runs[a].first_frame).px, frame(spr_card_picture, runs[b].first_frame).px)
+          << "pictures " << runs[a].first_frame << " and " << runs[b].first_frame << " look the same";
+}
+
+TEST_F(CardSheets, EachMemberOfAFamilyIsPicturedInItsOwnElement) {
+  // The window's scene and the band are in the card's element: of a
+  // family's six pictures, the one nearest in colour to an element is that
+  // element's.
+  const auto runs = card_art_ranges();
+  int families = 0;
+  for (std::size_t i = 0; i + 5 < runs.size(); ++i) {
+    if (runs[i].element_primary != 1 || runs[i + 5].element_primary != 6 || runs[i].animation != runs[i + 5].animation ||
+        runs[i].element_secondary != 0)
+      continue;
+    ++families;
+    Mean means[6];
+    for (int e = 0; e < 6; ++e) means[e] = mean_colour(frame(spr_card_picture, runs[i + std::size_t(e)].first_frame));
+    for (int e = 0; e < 6; ++e)
+      for (int other = 0; other < 6; ++other)
+        if (other != e) {
+          EXPECT_LT(distance(means[e], paint::element_pixel(e + 1)), distance(means[other], paint::element_pixel(e + 1)))
+              << "family at " << runs[i].first_frame << ": element " << e + 1 << " reads closer in picture " << other + 1;
+        }
+  }
+  EXPECT_EQ(families, 15) << "the families were not all found";
 }
 
 // --- Effects, sleeves and packs -------------------------------------------------------------------

@@ -70,6 +70,8 @@ TEST(ArtCatalogue, RefusesBadRegistrationsWithALogLine) {
       {"no frames", 9, sheet_info_full("none", 0, 4, 4, 0, 0)},
       {"no width", 9, sheet_info_full("flat", 1, 0, 4, 0, 0)},
       {"no height", 9, sheet_info_full("thin", 1, 4, 0, 0, 0)},
+      {"density zero", 9, sheet_info_full("coarse", 1, 4, 4, 0, 0, 0)},
+      {"density past the densest", 9, sheet_info_full("dense", 1, 4, 4, 0, 0, max_sheet_density + 1)},
   };
   for (const auto& c : cases) {
     LogCapture log;
@@ -78,6 +80,30 @@ TEST(ArtCatalogue, RefusesBadRegistrationsWithALogLine) {
     EXPECT_EQ(art.sheet_info(c.id), nullptr) << c.what;
     EXPECT_EQ(art.sheet_count(), 0) << c.what;
     EXPECT_EQ(log.lines().size(), 1u) << c.what;
+  }
+}
+
+TEST(ArtCatalogue, AFinerSheetPaintsItsUnitsTimesItsDensityInTexels) {
+  for (int density : {1, 6, max_sheet_density}) {
+    ArtCatalogue art;
+    int got_w = 0, got_h = 0;
+    art.add_sheet(5, sheet_info_full("fine", 2, 4, 3, 2, 3, density), [&](Image& img, int) {
+      got_w = img.w, got_h = img.h;
+      img.set(img.w - 1, img.h - 1, 0xff00ff00u);
+    });
+    const SheetInfo* info = art.sheet_info(5);
+    ASSERT_NE(info, nullptr) << density;
+    // Sizes, origin and box stay in units.
+    EXPECT_EQ(info->w, 4);
+    EXPECT_EQ(info->h, 3);
+    EXPECT_EQ(info->xorig, 2);
+    EXPECT_EQ(info->bbox_right, 3);
+    EXPECT_EQ(info->density, density);
+    const Image& img = art.sheet_frame(5, 1);
+    EXPECT_EQ(got_w, 4 * density);
+    EXPECT_EQ(got_h, 3 * density);
+    EXPECT_EQ(img.w, 4 * density);
+    EXPECT_EQ(img.at(4 * density - 1, 3 * density - 1), 0xff00ff00u);
   }
 }
 

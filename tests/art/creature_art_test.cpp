@@ -130,6 +130,41 @@ TEST(CreatureArt, CreaturesGrowWithTheirStage) {
   }
 }
 
+int translucent_count(const Image& img) {
+  return int(std::count_if(img.px.begin(), img.px.end(), [](Pixel p) { return alpha_of(p) > 0 && alpha_of(p) < 128; }));
+}
+
+TEST(CreatureArt, TheLastStagesWearTheirOwnFeaturesAndStandGrander) {
+  auto art = make_game_art();
+  auto mean_area = [&](int stage) {
+    double total = 0;
+    const auto ids = species_of_stage(stage);
+    for (int id : ids) total += opaque_count(art->sheet_frame(mon_stage_sheet(stage), art_rows::species_first_frame(id)));
+    return total / double(ids.size());
+  };
+  const double area4 = mean_area(4);
+  EXPECT_GT(mean_area(5), area4 * 1.15);
+  EXPECT_GT(mean_area(6), area4 * 1.4);
+  int armoured5 = 0;
+  for (int id : species_of_stage(5)) armoured5 += monster::plan_species(id).armour;
+  EXPECT_GE(armoured5, int(species_of_stage(5).size()) / 2) << "most stage-5 species wear armour";
+  for (int id : species_of_stage(6)) {
+    const monster::Plan p = monster::plan_species(id);
+    EXPECT_NE(p.wings, monster::Wings::none) << "species " << id;
+    EXPECT_TRUE(p.armour && p.aura && p.crown) << "species " << id;
+    // The aura glows round every pose; no earlier stage has one.
+    for (int pose = 0; pose < 5; ++pose)
+      EXPECT_GT(translucent_count(art->sheet_frame(mon_stage_sheet(6), art_rows::species_first_frame(id) + pose)), 60)
+          << "species " << id << " pose " << pose;
+  }
+  for (int stage = 2; stage <= 5; ++stage)
+    for (int id : species_of_stage(stage)) {
+      const monster::Plan p = monster::plan_species(id);
+      EXPECT_FALSE(p.aura || p.crown) << "species " << id;
+      if (stage <= 4) { EXPECT_FALSE(p.armour || p.mane) << "species " << id; }
+    }
+}
+
 // Mean colour of a creature's painted pixels, outline left out.
 struct Mean {
   double r = 0, g = 0, b = 0;

@@ -26,9 +26,9 @@ TEST_F(GameArt, EveryFramePaintsAtItsSheetSizeAndShowsSomething) {
     const SheetInfo& info = *art->sheet_info(id);
     for (int f = 0; f < info.frames; ++f) {
       const Image& img = art->sheet_frame(id, f);
-      ASSERT_EQ(img.w, info.w) << info.name << " frame " << f;
-      ASSERT_EQ(img.h, info.h) << info.name << " frame " << f;
-      ASSERT_EQ(img.px.size(), std::size_t(info.w) * info.h) << info.name << " frame " << f;
+      ASSERT_EQ(img.w, info.w * info.density) << info.name << " frame " << f;
+      ASSERT_EQ(img.h, info.h * info.density) << info.name << " frame " << f;
+      ASSERT_EQ(img.px.size(), std::size_t(img.w) * img.h) << info.name << " frame " << f;
       if (art->is_blank_frame(id, f)) continue;
       EXPECT_TRUE(shows_something(img)) << info.name << " frame " << f << " is empty";
     }
@@ -69,6 +69,32 @@ TEST_F(GameArt, IconSheetHoldsEightySmallIconsCentredOnTheirOrigin) {
   EXPECT_EQ(icons->h, 16);
   EXPECT_EQ(icons->xorig, 8);
   EXPECT_EQ(icons->yorig, 8);
+  // Painted 4 texels a unit, for the world-map markers.
+  EXPECT_EQ(icons->density, 4);
+}
+
+TEST_F(GameArt, WorldMapMarkersCoverOneTileWithTheirTipOnTheStagePoint) {
+  // The map draws a marker at scale 4 on the centre of a 32-pixel tile: at
+  // 4 texels a unit that is one texel a pixel, so a marker may be 32 texels
+  // across, standing on the origin (texel 32, 32) and not reaching below it.
+  const SheetInfo& s = *art->sheet_info(spr_icons);
+  const int ox = s.xorig * s.density, oy = s.yorig * s.density;
+  for (int f : {icon_marker_ahead, icon_marker_passed}) {
+    const Image& img = art->sheet_frame(spr_icons, f);
+    int left = img.w, right = -1, top = img.h, bottom = -1;
+    for (int y = 0; y < img.h; ++y)
+      for (int x = 0; x < img.w; ++x)
+        if (paint::alpha_of(img.at(x, y)) >= 128)
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    ASSERT_GE(right, left) << "marker " << f << " is empty";
+    EXPECT_LE(right - left + 1, 32) << "marker " << f << " is wider than a tile";
+    EXPECT_LE(bottom - top + 1, 32) << "marker " << f << " is taller than a tile";
+    EXPECT_EQ(bottom, oy - 1) << "marker " << f << " does not stand on its point";
+    EXPECT_GE(right - left + 1, 16) << "marker " << f << " is too small to find";
+    // The tip is the lowest row, on the origin's column.
+    for (int x = 0; x < img.w; ++x)
+      if (paint::alpha_of(img.at(x, bottom)) >= 128) { EXPECT_NEAR(x + 0.5, ox, 2.0) << "marker " << f; }
+  }
 }
 
 TEST_F(GameArt, NoTwoIconsAreTheSamePicture) {

@@ -136,6 +136,30 @@ TEST_F(SceneArt, DeviceShellIsGreySoTheTintGivesItsColour) {
   EXPECT_GT(mean_luminance(frame(spr_ui_device_default, 1)), mean_luminance(frame(spr_ui_device_dark, 1)));
 }
 
+double luminance(Pixel p) { return 0.3 * paint::red_of(p) + 0.59 * paint::green_of(p) + 0.11 * paint::blue_of(p); }
+
+TEST_F(SceneArt, DeviceButtonsAreCapsRaisedOutOfSunkWellsAndThePlateIsLitFromAbove) {
+  for (int sheet : {spr_ui_device_default, spr_ui_device_dark}) {
+    const Image &body = frame(sheet, 0), &plate = frame(sheet, 1);
+    for (const auto& b : art_rows::device_buttons) {
+      const int cy = (b.y1 + b.y2) / 2;
+      // The cap's top is brighter than the floor of the well round it, and
+      // its side (the foot of the cap) darker than its top.
+      EXPECT_GT(luminance(body.at((b.x1 + b.x2) / 2, b.y1 + 20)), luminance(body.at(b.x1 - 3, cy)) + 30)
+          << info(sheet).name << " button at " << b.x1;
+      EXPECT_GT(luminance(body.at((b.x1 + b.x2) / 2, b.y1 + 20)), luminance(body.at((b.x1 + b.x2) / 2, b.y2 - 3)))
+          << info(sheet).name << " button at " << b.x1;
+    }
+    // The plate's upper edge catches the light, its lower edge is in shade.
+    const int mid_x = 290;
+    int top = 0, bottom = plate.h - 1;
+    while (top < plate.h && paint::alpha_of(plate.at(mid_x, top)) == 0) ++top;
+    while (bottom > 0 && paint::alpha_of(plate.at(mid_x, bottom)) == 0) --bottom;
+    ASSERT_LT(top + 2, bottom) << info(sheet).name;
+    EXPECT_GT(luminance(plate.at(mid_x, top + 1)), luminance(plate.at(mid_x, bottom - 1)) + 20) << info(sheet).name;
+  }
+}
+
 TEST_F(SceneArt, EmotesAreWhiteShapesTheSceneTints) {
   ASSERT_EQ(info(spr_emotes).frames, 28);
   for (int f = 0; f < 28; ++f) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "art/catalogue.h"
 #include "art/paint.h"
@@ -52,6 +53,49 @@ TEST_F(UiSheets, ButtonsShowNormalHoverAndPressedApartAndTheirOverlayIsFaint) {
         for (Pixel p : frame(role, look, 3).px) ASSERT_LT(alpha_of(p), 160) << "role " << role << " look " << look;
       }
     }
+}
+
+double luminance(Pixel p) { return 0.3 * paint::red_of(p) + 0.59 * paint::green_of(p) + 0.11 * paint::blue_of(p); }
+
+TEST_F(UiSheets, ButtonsStandOnALowerLipAndSinkOntoItWhenPressed) {
+  const int buttons[] = {0, 8, 9, 12};
+  for (int role : buttons)
+    for (int look : {look_default, look_dark}) {
+      const SheetInfo& s = info(role, look);
+      const int cx = s.w / 2;
+      for (int f : {0, 1}) {
+        // The lip, just above the foot's outline, is darker than the face.
+        const Image& img = frame(role, look, f);
+        EXPECT_LT(luminance(img.at(cx, s.h - 5)), luminance(img.at(cx, s.h / 2)) - 10) << "role " << role << " look " << look;
+        EXPECT_GE(paint::alpha_of(img.at(cx, 1)), 128) << "role " << role << " look " << look << " frame " << f;
+      }
+      // Pressed, the face sinks: its top edge is lower than when raised.
+      EXPECT_EQ(paint::alpha_of(frame(role, look, 2).at(cx, 1)), 0) << "role " << role << " look " << look;
+    }
+}
+
+TEST_F(UiSheets, PanelsShadeTheirInsideUnderTheFrameAndCarryTheirLooksPattern) {
+  for (int role : {1, 3})
+    for (int look : {look_default, look_dark}) {
+      const Image& bg = frame(role, look, 0);
+      const int x = bg.w / 2 + 3;
+      // Just inside the frame's top the fill lies in its shadow.
+      EXPECT_LT(luminance(bg.at(x, 12)), luminance(bg.at(x, 40))) << "role " << role << " look " << look;
+      // A faint pattern: a patch of one band of the fill is not one flat
+      // colour, but holds only a few.
+      std::set<Pixel> patch;
+      for (int j = 44; j < 84; ++j)
+        for (int i = 100; i < 148; ++i) patch.insert(bg.at(i, j));
+      EXPECT_GE(patch.size(), 2u) << "role " << role << " look " << look;
+      EXPECT_LE(patch.size(), 6u) << "role " << role << " look " << look << ": the pattern is loud";
+    }
+  // The looks differ in more than colour: one frame's corners are round,
+  // the other's cut, so their outlines do not lie on the same pixels.
+  const Image &a = frame(1, look_default, 1), &b = frame(1, look_dark, 1);
+  int differ = 0;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 24; ++x) differ += (paint::alpha_of(a.at(x, y)) >= 128) != (paint::alpha_of(b.at(x, y)) >= 128);
+  EXPECT_GT(differ, 20);
 }
 
 // The smallest sizes the bar drawing cuts its parts from.

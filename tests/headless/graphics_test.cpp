@@ -142,6 +142,31 @@ TEST(Graphics, SheetSizesAndOffsetsComeFromTheCatalogue) {
   EXPECT_EQ(r.gfx.sprite_yoffset(FakeSheets::tall), 48);
 }
 
+TEST(Graphics, AFinerSheetIsMeasuredAndDrawnInItsUnits) {
+  // 13 x 19 units painted at 6 texels a unit: every size the game reads,
+  // and every command the backend gets, is in units.
+  GraphicsRig r;
+  SheetInfo fine = FakeSheets::info(2, 13, 19, 3, 4);
+  fine.density = 6;
+  r.sheets.add(7, fine);
+  EXPECT_EQ(r.sheets.sheet_frame(7, 0).w, 78);
+  EXPECT_EQ(r.sheets.sheet_frame(7, 0).h, 114);
+  EXPECT_EQ(r.gfx.sprite_width(7), 13);
+  EXPECT_EQ(r.gfx.sprite_height(7), 19);
+  EXPECT_EQ(r.gfx.sprite_xoffset(7), 3);
+  EXPECT_EQ(r.gfx.sprite_yoffset(7), 4);
+  r.gfx.draw_sprite_ext(7, 1, 50, 60, 6, 6, 0, c_white, 1);
+  r.gfx.draw_sprite_part_ext(7, 0, 10, 15, 8, 8, 0, 0, 3, 3, c_white, 1);  // cut at the frame's 13 x 19 units
+  const auto s = r.canvas.sprites(7);
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].x, 50);
+  EXPECT_EQ(s[0].xscale, 6);
+  EXPECT_EQ(s[1].part_x, 10);
+  EXPECT_EQ(s[1].part_y, 15);
+  EXPECT_EQ(s[1].part_w, 3);
+  EXPECT_EQ(s[1].part_h, 4);
+}
+
 struct PartCase {
   const char* name;
   double left, top, w, h;

@@ -124,6 +124,43 @@ TEST_F(SdlRender, NegativeScaleMirrorsAboutTheOrigin) {
   EXPECT_TRUE(colour_is(img, 102, 42, 0, 0, 0));
 }
 
+TEST_F(SdlRender, AFinerSheetCoversItsUnitsAndShowsItsTexelsAtItsDensity) {
+  // 4 x 2 units at 3 texels a unit, origin in its middle.
+  cv.begin_frame();
+  cv.sprite(sprite_at(sheet_fine, 30, 20, fine_density, fine_density));  // one texel a pixel: x 24..36, y 17..23
+  cv.sprite(sprite_at(sheet_fine, 80, 20, 6, 6));                        // two pixels a texel: x 68..92, y 14..26
+  cv.sprite(sprite_at(sheet_fine, 110, 60));                             // scale 1 covers its 4 x 2 units: 108..112
+  SpriteCmd part = sprite_at(sheet_fine, 10, 60, fine_density, fine_density);
+  part.part_x = 2, part.part_y = 0, part.part_w = 2, part.part_h = 2;    // the blue half, in units
+  part.use_origin = false;
+  cv.sprite(part);
+  cv.end_frame();
+  Image img = rig.screenshot();
+  EXPECT_TRUE(colour_is(img, 24, 17, 255, 0, 0));
+  EXPECT_TRUE(colour_is(img, 28, 22, 255, 0, 0));
+  EXPECT_TRUE(colour_is(img, 29, 20, 0, 255, 0)) << "texel 5 is one pixel wide at scale 3";
+  EXPECT_TRUE(colour_is(img, 30, 20, 0, 0, 255));
+  EXPECT_TRUE(colour_is(img, 35, 22, 0, 0, 255));
+  EXPECT_TRUE(colour_is(img, 36, 20, 0, 0, 0));
+  EXPECT_TRUE(colour_is(img, 23, 20, 0, 0, 0));
+  EXPECT_TRUE(colour_is(img, 30, 23, 0, 0, 0));
+  EXPECT_TRUE(colour_is(img, 77, 20, 255, 0, 0));
+  EXPECT_TRUE(colour_is(img, 78, 20, 0, 255, 0));
+  EXPECT_TRUE(colour_is(img, 79, 20, 0, 255, 0));
+  EXPECT_TRUE(colour_is(img, 80, 20, 0, 0, 255));
+  EXPECT_TRUE(colour_is(img, 91, 25, 0, 0, 255));
+  EXPECT_TRUE(colour_is(img, 92, 20, 0, 0, 0));
+  EXPECT_TRUE(colour_is(img, 80, 13, 0, 0, 0));
+  EXPECT_TRUE(colour_is(img, 108, 59, 255, 0, 0));
+  EXPECT_TRUE(colour_is(img, 111, 60, 0, 0, 255));
+  EXPECT_TRUE(colour_is(img, 112, 60, 0, 0, 0));
+  EXPECT_TRUE(colour_is(img, 107, 60, 0, 0, 0));
+  EXPECT_TRUE(colour_is(img, 10, 60, 0, 0, 255));
+  EXPECT_TRUE(colour_is(img, 15, 65, 0, 0, 255));
+  EXPECT_TRUE(colour_is(img, 16, 60, 0, 0, 0));
+  EXPECT_TRUE(colour_is(img, 9, 60, 0, 0, 0));
+}
+
 TEST_F(SdlRender, PositiveAngleTurnsAnticlockwiseAboutTheOrigin) {
   cv.begin_frame();
   SpriteCmd s = sprite_at(sheet_bar, 60, 60, 2, 2);  // 16 x 4 pointing right from (60, 60)

@@ -27,6 +27,13 @@ TinySheets::TinySheets() {
   add(4, 2, [](int x, int) { return x < 2 ? pixel_argb(255, 255, 0, 0) : pixel_argb(255, 0, 0, 255); });
   add(8, 8, [](int, int) { return pixel_argb(255, 255, 255, 255); });
   add(8, 2, [](int, int) { return pixel_argb(255, 255, 255, 255); });
+  add(4 * fine_density, 2 * fine_density, [](int x, int) {
+    if (x == 5) return pixel_argb(255, 0, 255, 0);
+    return x < 6 ? pixel_argb(255, 255, 0, 0) : pixel_argb(255, 0, 0, 255);
+  });
+  SheetInfo& fine = info_.back();
+  fine.w = 4, fine.h = 2, fine.xorig = 2, fine.yorig = 1, fine.density = fine_density;
+  fine.bbox_right = 3, fine.bbox_bottom = 1;
 }
 
 const SheetInfo* TinySheets::sheet_info(int sheet) const {

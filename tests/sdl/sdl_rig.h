@@ -18,6 +18,11 @@ namespace vpet::sdltest {
 inline constexpr int sheet_red_blue = 0;  // 4 x 2: left half red, right half blue; origin top-left
 inline constexpr int sheet_white = 1;     // 8 x 8 opaque white; origin top-left
 inline constexpr int sheet_bar = 2;       // 8 x 2 opaque white; origin top-left
+// 4 x 2 units painted at 3 texels per unit (12 x 6 texels): red on the left
+// half, blue on the right, one green texel column at texel x 5 (the last of
+// the red half); origin (2, 1) units, its middle.
+inline constexpr int sheet_fine = 3;
+inline constexpr int fine_density = 3;
 
 class TinySheets : public SheetSource {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "lan/battle_hooks.h"
 #include "pet/daily.h"
 #include "platform/calendar/calendar.h"
 #include "state/day_keys.h"
@@ -117,6 +118,7 @@ TEST(ControlStartup, RunsItsStepsInOrder) {
       "12 setup_2048",
       "13 generate_daily",
       "14 setup_network",
+      "14 battle_hooks",
       "15 load_global_file",
       "16 load_monster_file",
       "17 update_world_map_stage",
@@ -323,6 +325,31 @@ TEST(ControlStartup, ControlIsTheFirstInstanceAndStepsWithoutEffect) {
   g.rig.run_frames(3);
   EXPECT_EQ(g.c().money, money);
   EXPECT_TRUE(g.world().exists(g.c().id()));
+}
+
+// The LAN code reaches the battle's objects only through this table.
+TEST(ControlStartup, FillsTheTableThroughWhichLanPlayReachesTheBattle) {
+  StartedGame g;
+  control& c = g.c();
+  const BattleHooks* h = c.battle_hooks;
+  ASSERT_NE(h, nullptr);
+  ASSERT_TRUE(h->make_local_player && h->make_peer_player && h->remove_peer_player && h->local_player &&
+              h->peer_player && h->count_players && h->make_master_copy && h->clear_unlinked_battle);
+  EXPECT_EQ(h->count_players(g.w()), 0);
+  const std::int64_t own = h->make_local_player(c, g.w());
+  const std::int64_t peer = h->make_peer_player(c, g.w());
+  EXPECT_EQ(h->local_player(g.w()), own);
+  EXPECT_EQ(h->peer_player(g.w()), peer);
+  EXPECT_EQ(h->count_players(g.w()), 2);
+  MasterSetup setup;
+  setup.match_type = 5;
+  const std::int64_t master = h->make_master_copy(c, g.w(), setup);
+  EXPECT_EQ(c.battle_controller, double(master));
+  h->clear_unlinked_battle(g.w());
+  EXPECT_FALSE(g.w().exists(master));
+  h->remove_peer_player(g.w(), peer);
+  EXPECT_EQ(h->count_players(g.w()), 1);
+  EXPECT_EQ(h->peer_player(g.w()), 0);
 }
 
 }  // namespace

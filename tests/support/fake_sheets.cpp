@@ -37,7 +37,7 @@ const Image& FakeSheets::sheet_frame(int sheet, int /*frame*/) const {
   const SheetInfo* i = sheet_info(sheet);
   if (!i) return empty_;
   auto& img = images_[sheet];
-  if (!img) img = std::make_unique<Image>(i->w, i->h);
+  if (!img) img = std::make_unique<Image>(i->w * i->density, i->h * i->density);
   return *img;
 }
 

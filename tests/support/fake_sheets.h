@@ -8,7 +8,7 @@
 namespace vpet {
 
 // A few sheets of known sizes, for tests that do not need the painted art.
-// Frames are transparent images of the sheet's size.
+// Frames are transparent images of the sheet's size in texels.
 class FakeSheets : public SheetSource {
  public:
   // Sheet ids of the default set.

@@ -99,7 +99,7 @@ TEST(CardFace, LayersOfARichCardInTheirOrder) {
   EXPECT_DOUBLE_EQ(sprite(5).xscale, 0.6);
   EXPECT_DOUBLE_EQ(sprite(5).alpha, 0.6);
   // 6. The picture.
-  EXPECT_EQ(sprite(6).sheet, spr_card_art);
+  EXPECT_EQ(sprite(6).sheet, spr_card_picture);
   EXPECT_EQ(sprite(6).frame, int(c.bullet[std::size_t(rich)].first_frame));
   EXPECT_EQ(sprite(6).x, 39);
   EXPECT_DOUBLE_EQ(sprite(6).y, 45.6);
@@ -248,13 +248,19 @@ TEST(CardFace, HalfFaceIsComposedWhereItShowsWithoutGlow) {
   EXPECT_TRUE(ui.sprites(spr_card_backs).empty());
 }
 
-TEST(CardFace, PictureOfAThreeLaneCardIsHalved) {
+TEST(CardFace, PictureOfAThreeLaneCardFillsTheWindowToo) {
   UiGame ui;
   GameState& c = ui.c();
   c.bullet[12].size = 3;
   ui.touch(hover_at(0, 0));
   draw_card(c, ui.w(), 12, 0, 0, card_face_half, 1, false, false);
-  EXPECT_EQ(ui.sprites(spr_card_art)[0].xscale, 0.25);
+  const auto pictures = ui.sprites(spr_card_picture);
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0].frame, int(c.bullet[12].first_frame));
+  EXPECT_EQ(pictures[0].xscale, 0.5);
+  EXPECT_EQ(pictures[0].x, 19.5);
+  EXPECT_DOUBLE_EQ(pictures[0].y, 22.8);
+  EXPECT_TRUE(ui.sprites(spr_card_art).empty());
 }
 
 // --- The flip
@@ -334,7 +340,7 @@ TEST(CardFace, OutOfRangeIdsAreClampedIntoTheCatalogue) {
   ui.touch(press_at(10, 10));
   draw_card(c, ui.w(), 1000, 0, 0, card_face_half, 1, false, true);
   EXPECT_EQ(c.card_edit_menu_Clicked, last);
-  EXPECT_EQ(ui.sprites(spr_card_art)[0].frame, int(c.bullet.back().first_frame));
+  EXPECT_EQ(ui.sprites(spr_card_picture)[0].frame, int(c.bullet.back().first_frame));
   ui.touch(press_at(10, 10));
   draw_card(c, ui.w(), -3, 0, 0, card_face_half, 1, false, true);
   EXPECT_EQ(c.card_edit_menu_Clicked, 0);

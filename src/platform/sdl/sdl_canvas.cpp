@@ -176,12 +176,15 @@ void SdlCanvas::sprite(const SpriteCmd& c) {
   const SheetInfo* info = p.sheet_tex.info(c.sheet);
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  // The command is in units; the texture holds `d` texels per unit.
+  const int d = info ? std::max(1, info->density) : 1;
   SDL_Rect src{0, 0, tw, th};
-  if (c.part_w >= 0 && !part_rect(c.part_x, c.part_y, c.part_w, c.part_h, tw, th, src)) return;
-  double ox = c.use_origin && info ? info->xorig - src.x : 0;
-  double oy = c.use_origin && info ? info->yorig - src.y : 0;
+  if (c.part_w >= 0 && !part_rect(c.part_x * d, c.part_y * d, c.part_w * d, c.part_h * d, tw, th, src)) return;
+  double ox = c.use_origin && info ? info->xorig - double(src.x) / d : 0;
+  double oy = c.use_origin && info ? info->yorig - double(src.y) / d : 0;
   sdl::set_texture_mods(tex, c.colour, c.alpha, p.blend);
-  sdl::draw_texture_box(p.r, tex, &src, -ox, -oy, src.w, src.h, c.x, c.y, c.xscale, c.yscale, c.angle);
+  sdl::draw_texture_box(p.r, tex, &src, -ox, -oy, double(src.w) / d, double(src.h) / d, c.x, c.y, c.xscale, c.yscale,
+                        c.angle);
 }
 
 int SdlCanvas::surface_create(int w, int h) {

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/runtime/fwd.h"
+
+namespace vpet {
+
+struct GameState;
+struct MasterSetup;
+
+// The battle's side of the LAN hooks (src/lan/battle_hooks.h): how LAN play
+// makes, finds and removes the battle's objects.
+
+// This device's `p1`, made on "battle_control_layer" when there is none.
+std::int64_t make_local_player(GameState& gs, rt::World& w);
+// A new `p2`, the mirror of a peer.
+std::int64_t make_peer_player(GameState& gs, rt::World& w);
+// Removes the `p2` with that id; any other id is ignored.
+void remove_peer_player(rt::World& w, std::int64_t id);
+std::int64_t local_player_id(const rt::World& w);  // 0 none
+std::int64_t peer_player_id(const rt::World& w);   // the first mirror, 0 none
+// Every `p1` and `p2`.
+int count_lan_players(const rt::World& w);
+
+// The client's copy of the host's battle master: it makes itself the
+// running battle, then takes the set-up values; a value out of its range
+// falls back to the master's start value with a log line.
+std::int64_t make_master_copy(GameState& gs, rt::World& w, const MasterSetup& setup);
+
+// Removes every battle master and AI whose `linked` is 0.
+void clear_unlinked_battle(rt::World& w);
+
+}  // namespace vpet

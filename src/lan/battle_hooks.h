@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "platform/runtime/fwd.h"
+
+namespace vpet {
+
+struct GameState;
+
+// A battle master's set-up values as the host sends them, before any check.
+struct MasterSetup {
+  double match_type = -1;
+  double match_id = -1;
+  std::array<double, 2> players{};  // on side 0 and side 1
+  double reward_money = 0;
+  double reward_xp = 0;
+  double reward_food0 = -1;
+  double reward_food1 = -1;
+  double reward_card0 = -1;
+  double reward_medal = -1;
+  double field_wallpaper = -1;
+};
+
+// The battle's objects as LAN play reaches them. The battle stands above
+// the LAN code, so the LAN code never includes it: it calls these, which
+// the start-up fills (`battle_hooks` of the LAN fields). Ids are instance
+// ids; 0 is none.
+struct BattleHooks {
+  // --- the presence of this device and of its peer
+  // This device's player, made when there is none (hosting or joining).
+  std::int64_t (*make_local_player)(GameState&, rt::World&) = nullptr;
+  // A new mirror of the peer: on the host one per connected peer, on the
+  // client the mirror of the host's player.
+  std::int64_t (*make_peer_player)(GameState&, rt::World&) = nullptr;
+  // A peer's mirror goes (the peer was dropped); any other id is ignored.
+  void (*remove_peer_player)(rt::World&, std::int64_t id) = nullptr;
+  std::int64_t (*local_player)(const rt::World&) = nullptr;
+  std::int64_t (*peer_player)(const rt::World&) = nullptr;
+  // The players of this device and its peers: what `number_of_players` counts.
+  int (*count_players)(const rt::World&) = nullptr;
+
+  // --- the battle
+  // On the client: the copy of the host's battle master, made from its
+  // set-up values (each checked; a bad one falls back with a log line). It
+  // becomes the running battle, which the client's join then takes.
+  std::int64_t (*make_master_copy)(GameState&, rt::World&, const MasterSetup&) = nullptr;
+  // The peer cleared its battle: every battle master and AI that does not
+  // belong to a battle this device made or joined goes.
+  void (*clear_unlinked_battle)(rt::World&) = nullptr;
+};
+
+}  // namespace vpet
