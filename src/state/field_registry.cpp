@@ -150,9 +150,9 @@ std::vector<FieldEntry> build_table() {
       L(sync_inst_list), L(sync_object_index_list), L(sync_slave_inst_list), L(sync_slave_object_index_list),
       L(sync_slave_inst_server_id_list), F(pvp_score),
       // The toolkit.
-      F(button_pressed_x), F(button_pressed_y), F(card_edit_menu_pickup), F(card_edit_menu_hold),
+      F(button_pressed_x), F(button_pressed_y), F(button_pressed_none), F(card_edit_menu_pickup), F(card_edit_menu_hold),
       F(card_edit_menu_Clicked), F(card_edit_menu_hold_counter), F(card_surface), F(droped_items_x),
-      F(droped_items_a), F(loading_animation_counter),
+      F(droped_items_a), F(loading_animation_counter), F(input_off_depth), F(blur_surface),
       // Training games.
       F(game_2048_map), F(batsim_step),
       // The home screen.
