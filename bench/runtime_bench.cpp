@@ -72,7 +72,7 @@ void BM_Graphics200Sprites(benchmark::State& state) {
   rt::Graphics& g = m.world->gfx;
   for (auto _ : state) {
     m.canvas.begin_frame();
-    for (int i = 0; i < 200; ++i) g.draw_sprite_ext(0, i * 0.1, i, i, 2, 2, 0, c_white, 1);
+    for (int i = 0; i < 200; ++i) g.draw_sprite_ext(0, (i % 80) * 0.1, i, i, 2, 2, 0, c_white, 1);
     m.canvas.end_frame();
   }
   state.SetItemsProcessed(state.iterations() * 200);

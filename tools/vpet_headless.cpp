@@ -43,7 +43,7 @@ struct Options {
   std::string input_file;
   std::string screenshot;
   std::vector<std::string> dump;
-  std::string dump_table;
+  std::optional<std::string> dump_table;
   std::string gallery;
   vpet::DeviceKind device = vpet::DeviceKind::desktop;
 };
@@ -80,7 +80,9 @@ Options parse_options(int argc, char** argv) {
   Options o;
   auto value = [&](int& i) -> std::string {
     if (i + 1 >= argc) fail(std::string("missing value after ") + argv[i]);
-    return argv[++i];
+    const std::string v = argv[++i];
+    if (v.empty()) fail(std::string(argv[i - 1]) + " wants a value, got \"\"");
+    return v;
   };
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -148,6 +150,45 @@ struct TempDir {
   }
 };
 
+// Far more than any list of events; a device such as /dev/zero never ends.
+constexpr std::size_t input_limit = 16 * 1024 * 1024;
+
+// The whole input file, or the reason it cannot be the input. A pipe or a
+// device is read as far as it goes, up to the limit; a folder is refused.
+std::optional<std::string> read_input_file(const std::string& path, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (ec || !fs::exists(st)) {
+    error = "cannot read the input file \"" + path + "\": " + (ec ? ec.message() : "there is no such file");
+    return std::nullopt;
+  }
+  if (fs::is_directory(st)) {
+    error = "the input file \"" + path + "\" is a folder; --input wants a file of events";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open the input file \"" + path + "\"";
+    return std::nullopt;
+  }
+  std::string text;
+  std::vector<char> buf(64 * 1024);
+  while (in) {
+    in.read(buf.data(), std::streamsize(buf.size()));
+    text.append(buf.data(), std::size_t(in.gcount()));
+    if (text.size() > input_limit) {
+      error = "the input file \"" + path + "\" holds more than 16 MiB; --input wants a file of events";
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    error = "cannot read the input file \"" + path + "\"";
+    return std::nullopt;
+  }
+  return text;
+}
+
 int write_gallery(const vpet::ArtCatalogue& art, const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
@@ -182,11 +223,15 @@ int main(int argc, char** argv) {
 
   std::string input_text;
   if (!opt.input_file.empty()) {
-    std::ifstream in(opt.input_file, std::ios::binary);
-    if (!in) fail("cannot read the input file \"" + opt.input_file + "\"");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    input_text = ss.str();
+    std::string error;
+    std::optional<std::string> text = read_input_file(opt.input_file, error);
+    if (!text) fail(error);
+    input_text = std::move(*text);
+  }
+  if (!opt.save_dir.empty()) {
+    std::error_code ec;
+    if (std::filesystem::exists(opt.save_dir, ec) && !std::filesystem::is_directory(opt.save_dir, ec))
+      fail("--save-dir \"" + opt.save_dir + "\" is a file, not a folder");
   }
   vpet::InputScript script;
   if (!input_text.empty()) {
@@ -197,7 +242,7 @@ int main(int argc, char** argv) {
   auto art = vpet::make_game_art();
   if (!opt.gallery.empty()) {
     const int rc = write_gallery(*art, opt.gallery);
-    if (rc != 0 || (opt.steps == 0 && opt.dump.empty() && opt.dump_table.empty() && opt.screenshot.empty())) return rc;
+    if (rc != 0 || (opt.steps == 0 && opt.dump.empty() && !opt.dump_table && opt.screenshot.empty())) return rc;
   }
   vpet::SoundBank sounds;
 
@@ -211,6 +256,10 @@ int main(int argc, char** argv) {
     save_dir = temp.path;
   }
   vpet::DiskFiles files(save_dir);
+  if (!files.ready()) {
+    std::cerr << "vpet-headless: cannot use the save folder " << save_dir << "\n";
+    return 1;
+  }
 
   vpet::SystemClock system_clock;
 
@@ -277,11 +326,15 @@ int main(int argc, char** argv) {
   }
 
   const vpet::control* game = world.first<vpet::control>();
+  const bool dumps = !opt.dump.empty() || opt.dump_table;
+  if (dumps && !game) {
+    std::cerr << "vpet-headless: the game has not started after " << opt.steps << " step"
+              << (opt.steps == 1 ? "" : "s") << ", so there is nothing to dump"
+              << (profile.developer ? " (a developer build shows \"Loading...\" for its first 30 steps)" : "")
+              << "; run more steps\n";
+    return 1;
+  }
   if (!opt.dump.empty()) {
-    if (!game) {
-      std::cerr << "vpet-headless: control does not exist yet; run more steps\n";
-      return 1;
-    }
     std::string json, error;
     if (!vpet::dump_fields(*game, opt.dump, json, error)) {
       std::cerr << "vpet-headless: " << error << "\n";
@@ -289,14 +342,10 @@ int main(int argc, char** argv) {
     }
     std::cout << json << "\n";
   }
-  if (!opt.dump_table.empty()) {
-    if (!game) {
-      std::cerr << "vpet-headless: control does not exist yet; run more steps\n";
-      return 1;
-    }
+  if (opt.dump_table) {
     std::string json;
-    if (!vpet::dump_table(*game, *game, opt.dump_table, json)) {
-      std::cerr << "vpet-headless: no table named \"" << opt.dump_table << "\"; tables:";
+    if (!vpet::dump_table(*game, *game, *opt.dump_table, json)) {
+      std::cerr << "vpet-headless: no table named \"" << *opt.dump_table << "\"; tables:";
       for (const auto& n : vpet::table_names()) std::cerr << " " << n;
       std::cerr << "\n";
       return 2;

@@ -163,12 +163,24 @@ void spoil_food(GameState& c, double simulated_date) {
   }
 }
 
+// Per ten live seconds happiness moves by mood - 0.00015 x droppings x
+// happiness: toward the balance mood / (0.00015 x droppings). Over an
+// iteration standing for many such spans that step, taken whole, would jump
+// past the balance and swing (a dirtier floor giving a happier pet), so the
+// span relaxes toward it exactly; a live tick moves as the step would, to
+// within a millionth.
 void drift_happiness(GameState& c, const Iteration& it) {
   const double mood = c.mon_state == mon_state_hurt ? -0.0003 : 0.0005;
-  const double droppings = double(c.poop_pos_list.size());
-  c.mon_stat_happiness += (mood - 0.00015 * droppings * c.mon_stat_happiness) * it.chance_scale;
-  // Unclamped, a long absence with a dirty floor swings it without bound.
-  c.mon_stat_happiness = std::clamp(c.mon_stat_happiness, 0.0, 1.0);
+  const double rate = 0.00015 * double(c.poop_pos_list.size());
+  const double spans = it.chance_scale;
+  double& h = c.mon_stat_happiness;
+  if (rate > 0) {
+    const double balance = mood / rate;
+    h = balance + (h - balance) * std::exp(-rate * spans);
+  } else {
+    h += mood * spans;
+  }
+  h = std::clamp(h, 0.0, 1.0);
 }
 
 void clamp_vitals(GameState& c) {
@@ -276,6 +288,7 @@ double choose_floor_food(const GameState& c) {
 
 double time_skip(GameState& c, rt::World& w) {
   const double now = w.clock.now();
+  const double offset_now = w.clock.utc_offset();
   const double start = c.mon_date_last_active;
   // Measured to the millisecond, so that whole seconds apart are exactly that
   // many: a gap of 300 s read as 300.0000006 would cost a training level.
@@ -286,10 +299,11 @@ double time_skip(GameState& c, rt::World& w) {
   } else {
     log_line("catch-up: the last-active date " + rt::num_to_string(start) + " is not a date; nothing is caught up");
   }
-  if (is_clock_set_back(gap)) {
+  if (is_clock_set_back(real_seconds_between(gap, c.mon_date_last_active_utc_offset, offset_now))) {
     assert_time_warning(c);
     // So that one change of the clock is met once.
     c.mon_date_last_active = now;
+    c.mon_date_last_active_utc_offset = offset_now;
     return -1;
   }
   if (gap > 1) {
@@ -304,6 +318,7 @@ double time_skip(GameState& c, rt::World& w) {
   }
   give_daily_reward(c, w, now);
   c.mon_date_last_active = now;
+  c.mon_date_last_active_utc_offset = offset_now;
   return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/clock.h"
 #include "state/dialog_requests.h"
 #include "state/game_state.h"
 
@@ -10,6 +11,11 @@ namespace vpet {
 bool is_clock_set_back(double gap_seconds) {
   if (!(gap_seconds < -clock_setback_tolerance)) return false;
   return !(gap_seconds >= -daylight_saving_shift_max && gap_seconds <= -daylight_saving_shift_min);
+}
+
+double real_seconds_between(double civil_gap_seconds, double offset_then, double offset_now) {
+  if (!utc_offset_known(offset_then) || !utc_offset_known(offset_now)) return civil_gap_seconds;
+  return civil_gap_seconds - (offset_now - offset_then);
 }
 
 void assert_time_warning(GameState& c) {

@@ -15,6 +15,12 @@ inline constexpr double daylight_saving_shift_max = 3610;
 // when the clock now stands earlier) is a set-back to punish.
 bool is_clock_set_back(double gap_seconds);
 
+// The real seconds between two moments `civil_gap_seconds` apart on the local
+// clock, the first kept with UTC offset `offset_then`, the second read with
+// `offset_now`: the end of summer time or a flight west sets the civil clock
+// back while real time runs on. With either offset unknown, the civil gap.
+double real_seconds_between(double civil_gap_seconds, double offset_then, double offset_now);
+
 // Counts a clock set-back for the active monster. The first monster to meet
 // a set-back raises the game-wide count and takes the fine of that count
 // (nothing, then 10 % and 50 % of `money`); a monster meeting one that

@@ -109,7 +109,8 @@ std::vector<FieldEntry> build_table() {
       F(global_save_file_alt), F(monster_save_file_alt), F(global_save_inc),
       // The monster record.
       F(mon_stat_id), F(mon_stat_gen), F(mon_file_id), F(mon_name_custom), F(mon_UID), F(mon_evo_path),
-      F(mon_date_birth), F(mon_date_hatch), F(mon_date_last_active), F(last_daily_reward_date),
+      F(mon_date_birth), F(mon_date_hatch), F(mon_date_last_active), F(mon_date_last_active_utc_offset),
+      F(last_daily_reward_date),
       F(mon_age_last_evo), F(mon_stat_hunger), F(mon_stat_energy), F(mon_stat_health), F(mon_stat_happiness),
       F(mon_state), F(mon_stat_xp), F(mon_stat_atk), F(mon_stat_def), F(mon_stat_spd), F(mon_stat_base_atk),
       F(mon_stat_base_def), F(mon_stat_base_spd), F(mon_stat_base_hp), F(mon_stat_gen_atk), F(mon_stat_gen_def),
@@ -149,9 +150,9 @@ std::vector<FieldEntry> build_table() {
       L(sync_inst_list), L(sync_object_index_list), L(sync_slave_inst_list), L(sync_slave_object_index_list),
       L(sync_slave_inst_server_id_list), F(pvp_score),
       // The toolkit.
-      F(button_pressed_x), F(button_pressed_y), F(card_edit_menu_pickup), F(card_edit_menu_hold),
+      F(button_pressed_x), F(button_pressed_y), F(button_pressed_none), F(card_edit_menu_pickup), F(card_edit_menu_hold),
       F(card_edit_menu_Clicked), F(card_edit_menu_hold_counter), F(card_surface), F(droped_items_x),
-      F(droped_items_a), F(loading_animation_counter),
+      F(droped_items_a), F(loading_animation_counter), F(input_off_depth), F(blur_surface),
       // Training games.
       F(game_2048_map), F(batsim_step),
       // The home screen.
@@ -293,7 +294,7 @@ bool dump_fields(const GameState& c, const std::vector<std::string>& names, std:
       // The view is only read here.
       write_field_json(e->view(const_cast<GameState&>(c)), w);
       piece = w.str();
-    } else if (!dump_table(c, c, name, piece)) {
+    } else if (!dump_table_field(c, c, name, piece)) {
       error = "unknown field: " + name;
       return false;
     }

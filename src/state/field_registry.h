@@ -58,7 +58,8 @@ void write_field_json(const FieldView& v, rt::JsonWriter& out);
 void write_value_json(const rt::Value& v, rt::JsonWriter& out);
 
 // One JSON object holding each named field under its name, in the order
-// asked. A name that is a catalogue or static table gives that table's rows.
+// asked. A name that is a static table gives it as the field it is (a list
+// of values as a plain array), a catalogue gives its rows.
 // An unknown name fails the whole dump: false, with the name in `error`.
 bool dump_fields(const GameState& c, const std::vector<std::string>& names, std::string& json_out,
                  std::string& error);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/runtime/ds.h"
 #include "state/fields_statistics.h"
 
@@ -30,6 +31,10 @@ struct MonsterRecord {
   double mon_date_birth = 0;
   double mon_date_hatch = 0;  // origin of the age
   double mon_date_last_active = 0;
+  // Seconds local time was ahead of UTC at `mon_date_last_active`, so a
+  // set-back of the clock is judged by the real time between two moments;
+  // unknown for records saved before it was kept.
+  double mon_date_last_active_utc_offset = utc_offset_unknown;
   double last_daily_reward_date = 0;
   double mon_age_last_evo = 0;  // hours
 

@@ -51,6 +51,7 @@ void reset_enviroment(GameState& c, rt::World& w) {
   rec.mon_date_birth = now;
   rec.mon_date_hatch = now;
   rec.mon_date_last_active = now;
+  rec.mon_date_last_active_utc_offset = w.clock.utc_offset();
   rec.last_daily_reward_date = now;
 
   // 2. A fresh seed, then the identifier.

@@ -112,7 +112,8 @@ void write_monster_record(IniFile& ini, GameState& c) {
   w.number(beta, "mon_sel_deck");
   w.all_entries(beta, "tournament_medals");
   for (const char* name :
-       {"mon_gift_state", "mon_negative_time_warnings", "stat_change_tick_counter", "last_daily_reward_date"})
+       {"mon_gift_state", "mon_negative_time_warnings", "stat_change_tick_counter", "last_daily_reward_date",
+        "mon_date_last_active_utc_offset"})
     w.number(beta, name);
 
   write_monster_lists(w);
@@ -168,6 +169,18 @@ void read_monster_record(const IniFile& ini, GameState& c, rt::World& w, int slo
   r.number(beta, "mon_negative_time_warnings", 0);
   r.number(beta, "stat_change_tick_counter", 0);
   r.number(beta, "last_daily_reward_date", now, date);
+  // Files from before the offset was kept lack the key: not a file cut
+  // short, and their set-backs are judged by the civil clock alone.
+  // The game itself writes the unknown marker when the system could not tell.
+  c.mon_date_last_active_utc_offset = utc_offset_unknown;
+  const std::string offset_key = "mon_date_last_active_utc_offset";
+  if (ini.key_exists(beta, offset_key)) {
+    const double offset = r.value(beta, offset_key, utc_offset_unknown);
+    const SaveCheck an_offset = real_in(-utc_offset_limit, utc_offset_limit, "a UTC offset in seconds");
+    if (offset != utc_offset_unknown)
+      c.mon_date_last_active_utc_offset =
+          checked_value(offset, utc_offset_unknown, an_offset, r.source(), beta, offset_key);
+  }
 
   read_monster_lists(r, c, now);
 

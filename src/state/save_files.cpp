@@ -44,6 +44,7 @@ double save_monster_file(GameState& c, rt::World& w, double slot) {
   }
   const int s = static_cast<int>(slot);
   c.mon_date_last_active = w.clock.now();
+  c.mon_date_last_active_utc_offset = w.clock.utc_offset();
   const TwinNames names = monster_twins(s);
   const std::string& name = target_twin(names, c.monster_save_file_alt);
   bool written = false;

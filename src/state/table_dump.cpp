@@ -102,10 +102,45 @@ void write_collection_map(JsonWriter& w, const rt::Map& map) {
   w.end_array();
 }
 
+// The same tables as the fields of the game state they are: a list of
+// values as a plain array, rows of numbers as an array of arrays, a colour
+// as the one number the game keeps, a map as an object.
+template <typename Seq>
+void write_plain_values(JsonWriter& w, const Seq& seq) {
+  w.begin_array();
+  for (const auto& v : seq) write_value(w, v);
+  w.end_array();
+}
+
+template <typename Rows>
+void write_plain_rows(JsonWriter& w, const Rows& rows) {
+  w.begin_array();
+  for (const auto& row : rows) write_plain_values(w, row);
+  w.end_array();
+}
+
+void write_plain_map(JsonWriter& w, const rt::Map& map) {
+  w.begin_object();
+  for (const auto& [key, v] : map) {
+    w.key(key);
+    w.begin_array();
+    for (const rt::Value& id : v.array()) w.value(id.num());
+    w.end_array();
+  }
+  w.end_object();
+}
+
 using Writer = std::function<void(JsonWriter&, const Catalogues&, const StaticTables&)>;
 
-const std::vector<std::pair<std::string, Writer>>& writers() {
-  static const std::vector<std::pair<std::string, Writer>> table = {
+struct TableWriters {
+  std::string name;
+  Writer rows;
+  // The field's own form; unset for a catalogue of rows, whose rows are it.
+  Writer plain;
+};
+
+const std::vector<TableWriters>& writers() {
+  static const std::vector<TableWriters> table = {
       {"bullet", [](JsonWriter& w, const Catalogues& c, const StaticTables&) { write_catalogue(w, c.bullet); }},
       {"bullet_effect",
        [](JsonWriter& w, const Catalogues& c, const StaticTables&) { write_catalogue(w, c.bullet_effect); }},
@@ -116,7 +151,8 @@ const std::vector<std::pair<std::string, Writer>>& writers() {
       {"card_collection_map",
        [](JsonWriter& w, const Catalogues& c, const StaticTables&) {
          write_collection_map(w, c.card_collection_map);
-       }},
+       },
+       [](JsonWriter& w, const Catalogues& c, const StaticTables&) { write_plain_map(w, c.card_collection_map); }},
       {"food", [](JsonWriter& w, const Catalogues& c, const StaticTables&) { write_catalogue(w, c.food); }},
       {"mon", [](JsonWriter& w, const Catalogues& c, const StaticTables&) { write_catalogue(w, c.mon); }},
       {"wallpaper",
@@ -126,12 +162,15 @@ const std::vector<std::pair<std::string, Writer>>& writers() {
       {"booster_pack",
        [](JsonWriter& w, const Catalogues& c, const StaticTables&) { write_catalogue(w, c.booster_pack); }},
       {"bullet_sorted",
-       [](JsonWriter& w, const Catalogues& c, const StaticTables&) { write_values(w, c.bullet_sorted); }},
+       [](JsonWriter& w, const Catalogues& c, const StaticTables&) { write_values(w, c.bullet_sorted); },
+       [](JsonWriter& w, const Catalogues& c, const StaticTables&) { write_plain_values(w, c.bullet_sorted); }},
       {"food_sorted",
-       [](JsonWriter& w, const Catalogues& c, const StaticTables&) { write_values(w, c.food_sorted); }},
+       [](JsonWriter& w, const Catalogues& c, const StaticTables&) { write_values(w, c.food_sorted); },
+       [](JsonWriter& w, const Catalogues& c, const StaticTables&) { write_plain_values(w, c.food_sorted); }},
 
-#define VPET_VALUES(name) \
-  {#name, [](JsonWriter& w, const Catalogues&, const StaticTables& s) { write_values(w, s.name); }}
+#define VPET_VALUES(name)                                                                           \
+  {#name, [](JsonWriter& w, const Catalogues&, const StaticTables& s) { write_values(w, s.name); }, \
+   [](JsonWriter& w, const Catalogues&, const StaticTables& s) { write_plain_values(w, s.name); }}
       VPET_VALUES(evo_name),
       VPET_VALUES(element_name),
       VPET_VALUES(nature_name),
@@ -159,21 +198,26 @@ const std::vector<std::pair<std::string, Writer>>& writers() {
 #undef VPET_VALUES
 
       {"rarity_color",
-       [](JsonWriter& w, const Catalogues&, const StaticTables& s) { write_colours(w, s.rarity_color); }},
+       [](JsonWriter& w, const Catalogues&, const StaticTables& s) { write_colours(w, s.rarity_color); },
+       [](JsonWriter& w, const Catalogues&, const StaticTables& s) { write_plain_values(w, s.rarity_color); }},
       {"element_color",
-       [](JsonWriter& w, const Catalogues&, const StaticTables& s) { write_colours(w, s.element_color); }},
+       [](JsonWriter& w, const Catalogues&, const StaticTables& s) { write_colours(w, s.element_color); },
+       [](JsonWriter& w, const Catalogues&, const StaticTables& s) { write_plain_values(w, s.element_color); }},
       {"ele_factor",
        [](JsonWriter& w, const Catalogues&, const StaticTables& s) {
          write_grid(w, s.ele_factor, std::array<const char*, 3>{"attack", "defence", "speed"});
-       }},
+       },
+       [](JsonWriter& w, const Catalogues&, const StaticTables& s) { write_plain_rows(w, s.ele_factor); }},
       {"UI_theme_sprites",
        [](JsonWriter& w, const Catalogues&, const StaticTables& s) {
          write_grid(w, s.UI_theme_sprites, std::array<const char*, 2>{"ui_theme_default", "ui_theme_dark"});
-       }},
+       },
+       [](JsonWriter& w, const Catalogues&, const StaticTables& s) { write_plain_rows(w, s.UI_theme_sprites); }},
       {"setion2_button_pos",
        [](JsonWriter& w, const Catalogues&, const StaticTables& s) {
          write_grid(w, s.setion2_button_pos, std::array<const char*, 4>{"x1", "y1", "x2", "y2"});
-       }},
+       },
+       [](JsonWriter& w, const Catalogues&, const StaticTables& s) { write_plain_rows(w, s.setion2_button_pos); }},
   };
   return table;
 }
@@ -182,10 +226,22 @@ const std::vector<std::pair<std::string, Writer>>& writers() {
 
 bool dump_table(const Catalogues& cat, const StaticTables& st, const std::string& name, std::string& json_out) {
   json_out.clear();
-  for (const auto& [table, write] : writers()) {
-    if (table != name) continue;
+  for (const TableWriters& t : writers()) {
+    if (t.name != name) continue;
     JsonWriter w;
-    write(w, cat, st);
+    t.rows(w, cat, st);
+    json_out = w.str();
+    return true;
+  }
+  return false;
+}
+
+bool dump_table_field(const Catalogues& cat, const StaticTables& st, const std::string& name, std::string& json_out) {
+  json_out.clear();
+  for (const TableWriters& t : writers()) {
+    if (t.name != name) continue;
+    JsonWriter w;
+    (t.plain ? t.plain : t.rows)(w, cat, st);
     json_out = w.str();
     return true;
   }
@@ -194,7 +250,7 @@ bool dump_table(const Catalogues& cat, const StaticTables& st, const std::string
 
 std::vector<std::string> table_names() {
   std::vector<std::string> names;
-  for (const auto& entry : writers()) names.push_back(entry.first);
+  for (const TableWriters& t : writers()) names.push_back(t.name);
   return names;
 }
 

@@ -14,6 +14,13 @@ namespace vpet {
 bool dump_table(const Catalogues& cat, const StaticTables& st, const std::string& name,
                 std::string& json_out);
 
+// The same table as the field of the game state it is, for a dump of named
+// fields: a table of one value per index as a plain array, rows of numbers
+// as an array of arrays, a colour as its one number, the collection sets as
+// an object; a catalogue of rows as dump_table gives it.
+bool dump_table_field(const Catalogues& cat, const StaticTables& st, const std::string& name,
+                      std::string& json_out);
+
 // Every name dump_table knows, in a fixed order.
 std::vector<std::string> table_names();
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 #include <limits>
 
 #include "platform/calendar/calendar.h"
@@ -66,6 +69,56 @@ TEST(SystemClock, ReadsTheLocalCalendarOfTheOperatingSystem) {
   const double b = clock.monotonic();
   EXPECT_GE(a, 0);
   EXPECT_GE(b, a);
+}
+
+TEST(ManualClock, KeepsTheUtcOffsetATestSets) {
+  ManualClock clock;
+  EXPECT_EQ(clock.utc_offset(), 0);
+  const double now = clock.now();
+  clock.set_utc_offset(19800);
+  EXPECT_EQ(clock.utc_offset(), 19800);
+  EXPECT_EQ(clock.now(), now) << "a new time zone alone does not move the clock";
+  clock.advance_seconds(60);
+  EXPECT_EQ(clock.utc_offset(), 19800);
+}
+
+// The process's time zone for the life of one test, as POSIX TZ texts say it.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* tz) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    setenv("TZ", tz, 1);
+    tzset();
+  }
+  ~ScopedTimeZone() {
+    if (old_) setenv("TZ", old_->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(SystemClock, TheUtcOffsetFollowsTheTimeZone) {
+  struct Case {
+    const char* tz;
+    double offset;
+  };
+  // POSIX names the hours west of UTC: "IST-5:30" is five and a half hours east.
+  for (const Case& k : {Case{"UTC0", 0}, Case{"IST-5:30", 19800}, Case{"NST3:30", -12600},
+                        Case{"CHAST-12:45", 45900}, Case{"HST10", -36000}}) {
+    ScopedTimeZone zone(k.tz);
+    SystemClock clock;
+    EXPECT_EQ(clock.utc_offset(), k.offset) << k.tz;
+    // The civil time less the offset is UTC.
+    const std::time_t t = std::time(nullptr);
+    std::tm utc{};
+    ASSERT_NE(gmtime_r(&t, &utc), nullptr);
+    const double expected = date_create_datetime(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
+                                                 utc.tm_min, utc.tm_sec > 59 ? 59 : utc.tm_sec);
+    EXPECT_LT(date_second_span(expected, date_inc_second(clock.now(), -clock.utc_offset())), 5) << k.tz;
+  }
 }
 
 }  // namespace

@@ -39,32 +39,61 @@ struct GraphicsRig {
 
 struct FrameCase {
   double frame;
-  int expected;
+  int expected;  // -1: refused
 };
 
 class GraphicsFrames : public ::testing::TestWithParam<FrameCase> {};
 
-TEST_P(GraphicsFrames, FrameIsFlooredThenTakenModuloTheCount) {
+TEST_P(GraphicsFrames, FrameIsFlooredAndOneOutsideTheSheetIsNotDrawn) {
+  LogCapture log;
   GraphicsRig r;
   r.gfx.draw_sprite(FakeSheets::four_frames, GetParam().frame, 0, 0);
+  r.gfx.draw_sprite_part_ext(FakeSheets::four_frames, GetParam().frame, 0, 0, 4, 4, 0, 0, 1, 1, c_white, 1);
   auto s = r.canvas.sprites(FakeSheets::four_frames);
-  ASSERT_EQ(s.size(), 1u);
+  if (GetParam().expected < 0) {
+    EXPECT_TRUE(s.empty());
+    // One line for the sheet, however many draws it refused.
+    EXPECT_EQ(log.count("sheet 0"), 1);
+    return;
+  }
+  ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(s[0].frame, GetParam().expected);
+  EXPECT_EQ(s[1].frame, GetParam().expected);
+  EXPECT_TRUE(log.lines().empty());
 }
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(Cases, GraphicsFrames,
-                         ::testing::Values(FrameCase{0, 0}, FrameCase{3, 3}, FrameCase{3.99, 3}, FrameCase{4, 0},
-                                           FrameCase{5.9, 1}, FrameCase{-1, 3}, FrameCase{-0.5, 3}, FrameCase{-4, 0},
-                                           FrameCase{-5, 3}, FrameCase{1e9 + 2, 2}, FrameCase{nan, 0},
-                                           FrameCase{inf, 0}, FrameCase{-inf, 0}),
+                         ::testing::Values(FrameCase{0, 0}, FrameCase{3, 3}, FrameCase{3.99, 3}, FrameCase{4, -1},
+                                           FrameCase{5.9, -1}, FrameCase{-1, -1}, FrameCase{-0.5, -1},
+                                           FrameCase{1e9 + 2, -1}, FrameCase{nan, -1}, FrameCase{inf, -1},
+                                           FrameCase{-inf, -1}),
     [](const auto& info) { return "frame" + vpet::test::case_number(info.param.frame); });
+
+TEST(Graphics, RefusedFramesLogOncePerSheet) {
+  LogCapture log;
+  GraphicsRig r;
+  r.gfx.draw_sprite(FakeSheets::four_frames, 4, 0, 0);
+  r.gfx.draw_sprite(FakeSheets::four_frames, 9, 0, 0);
+  r.gfx.draw_sprite(FakeSheets::tall, 8, 0, 0);
+  r.gfx.draw_sprite(FakeSheets::tall, 7, 0, 0);
+  EXPECT_EQ(r.canvas.sprites().size(), 1u);
+  EXPECT_EQ(log.count("of sheet 0"), 1);
+  EXPECT_EQ(log.count("of sheet 2"), 1);
+}
+
+TEST(Graphics, InstanceAnimationStillWrapsIntoItsSheet) {
+  // An instance's frame is its animation's, taken modulo the frame count.
+  EXPECT_EQ(rt::resolve_frame(5.9, 4), 1);
+  EXPECT_EQ(rt::resolve_frame(-1, 4), 3);
+  EXPECT_EQ(rt::resolve_frame(std::numeric_limits<double>::quiet_NaN(), 4), 0);
+}
 
 TEST(Graphics, SpriteCarriesItsTransformAndUsesTheOrigin) {
   GraphicsRig r;
-  r.gfx.draw_sprite_ext(FakeSheets::tall, 9, 10, 20, -2, 3, 45, c_red, 0.25);
+  r.gfx.draw_sprite_ext(FakeSheets::tall, 1.5, 10, 20, -2, 3, 45, c_red, 0.25);
   auto s = r.canvas.sprites();
   ASSERT_EQ(s.size(), 1u);
   EXPECT_EQ(s[0].frame, 1);

@@ -57,6 +57,20 @@ TEST(InputScript, EmptyFileHasNoEvents) {
   EXPECT_TRUE(parse_input_script("\n\n# nothing\n").events.empty());
 }
 
+TEST(InputScript, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  const InputScript s = parse_input_script("\xEF\xBB\xBF" "3 press 10 20\n4 release 10 20\n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.events.size(), 2u);
+  EXPECT_EQ(s.events[0].first, 3);
+  EXPECT_EQ(s.events[0].second.type, InputEvent::Type::press);
+  EXPECT_EQ(s.events[0].second.x, 10);
+  EXPECT_EQ(s.events[0].second.y, 20);
+  EXPECT_EQ(s.events[1].first, 4);
+  EXPECT_EQ(s.events[1].second.type, InputEvent::Type::release);
+  // Only at the start: the same bytes later are no step number.
+  EXPECT_EQ(parse_input_script("3 press 1 1\n\xEF\xBB\xBF" "4 press 1 1\n").error_line, 2);
+}
+
 struct BadCase {
   const char* name;
   const char* text;
@@ -96,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"bad_escape", "0 text \"a\\q\"\n", 1, "unknown escape"},
                       BadCase{"wheel_not_whole", "0 wheel 0.5\n", 1, "wheel takes"},
                       BadCase{"tilt_missing_z", "0 tilt 1 2\n", 1, "tilt takes X Y Z"},
+                      BadCase{"utf16_little_endian", "\xFF\xFE" "0\0 \0", 1, "UTF-16"},
+                      BadCase{"utf16_big_endian", "\xFE\xFF" "\0" "0", 1, "UTF-16"},
                       BadCase{"error_after_crlf_lines", "0 press 1 1\r\n1 release 1 1\r\n2 hop\r\n", 3,
                               "unknown event \"hop\""}),
     [](const auto& info) { return std::string(info.param.name); });

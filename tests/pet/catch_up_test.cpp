@@ -8,6 +8,7 @@
 #include "pet/derived_stats.h"
 #include "pet/time_fixture.h"
 #include "platform/calendar/calendar.h"
+#include "support/case_names.h"
 
 namespace vpet {
 namespace {
@@ -183,6 +184,57 @@ TEST(SimulateTime, RegenerationAndHungerPerIteration) {
   }
 }
 
+// 300,000 s at a hundredth of the speed: 200 iterations stretched by L = 1.5.
+// With no regeneration every vital moves by its rule alone: hunger and the
+// starving loss scale with L, the wasting of a monster with no health left
+// does not.
+struct StretchedCase {
+  const char* name;
+  double state, hunger, health, energy;
+  double hunger_after, health_after, energy_after;
+};
+
+class StretchedIterations : public ::testing::TestWithParam<StretchedCase> {};
+
+TEST_P(StretchedIterations, ScaleHungerAndStarvingByTheLoopFactorButNotWasting) {
+  const StretchedCase& k = GetParam();
+  TimeGame g;
+  control& c = g.c();
+  c.mon_state = k.state;
+  c.mon_stat_hunger = k.hunger;
+  c.mon_stat_health = k.health;
+  c.mon_stat_energy = k.energy;
+  c.mon_health_regen_speed = 0;
+  c.mon_energy_regen_speed = 0;
+  const std::uint64_t draws = g.w().rng.draws();
+  ASSERT_EQ(plan_simulation(300000, 0.01).loop_factor, 1.5);
+  ASSERT_EQ(simulate_time(c, g.w(), 300000, 0.01), 200);
+  EXPECT_NEAR(c.mon_stat_hunger, k.hunger_after, 1e-9);
+  EXPECT_NEAR(c.mon_stat_health, k.health_after, 1e-9);
+  EXPECT_NEAR(c.mon_stat_energy, k.energy_after, 1e-9);
+  EXPECT_EQ(c.mon_state, k.state);
+  EXPECT_TRUE(c.poop_pos_list.empty());
+  // Only the placing after a catch-up draws: the place and the facing.
+  EXPECT_EQ(g.w().rng.draws() - draws, k.state == mon_state_asleep ? 0u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StretchedIterations,
+    ::testing::Values(
+        // Hunger 0.1 x 1.5 an iteration awake, 0.02 x 1.5 asleep or hurt; at
+        // 10 % fullness or less an awake or hurt monster leaves no droppings.
+        StretchedCase{"awake", mon_state_awake, 100, 500, 500, 100 - 200 * 0.15, 500, 500},
+        StretchedCase{"asleep", mon_state_asleep, 500, 500, 500, 500 - 200 * 0.03, 500, 500},
+        StretchedCase{"hurt", mon_state_hurt, 100, 100, 500, 100 - 200 * 0.03, 100, 500},
+        // Starving: 0.05 x 1.5 health an iteration.
+        StretchedCase{"starving", mon_state_awake, 0, 500, 500, 0, 500 - 200 * 0.075, 500},
+        // Starving from the 10th iteration on: 191 of them.
+        StretchedCase{"starving_later", mon_state_awake, 1.4, 500, 500, 0, 500 - 191 * 0.075, 500},
+        // Wasting: 0.05 energy an iteration, however long each stands for.
+        StretchedCase{"wasting", mon_state_awake, 100, 0, 500, 100 - 200 * 0.15, 0, 500 - 200 * 0.05},
+        StretchedCase{"wasting_asleep", mon_state_asleep, 1000, 0, 500, 1000 - 200 * 0.03, 0, 500 - 200 * 0.05}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SimulateTime, StarvingAwakeMonsterLosesHealthAndVitalsStayInRange) {
   TimeGame g;
   control& c = g.c();
@@ -213,17 +265,93 @@ TEST(SimulateTime, HappinessStaysWithinZeroAndOneOverAMonthOnADirtyFloor) {
 
 TEST(SimulateTime, HappinessDriftsUpWhenWellAndDownWhenHurtOrDirty) {
   struct Case {
+    const char* name;
     double state, droppings, after;
+    double written;  // the drift taken as one step: mood - 0.00015 x droppings x happiness
   };
-  for (const Case& k : {Case{mon_state_awake, 0, 0.5005}, Case{mon_state_hurt, 0, 0.4997},
-                        Case{mon_state_awake, 4, 0.5 + 0.0005 - 0.00015 * 4 * 0.5}}) {
+  const Case cases[] = {
+      {"well", mon_state_awake, 0, 0.5005, 0.5005},
+      {"hurt", mon_state_hurt, 0, 0.4997, 0.4997},
+      // Relaxed toward the balance 0.0005 / 0.0006 over one live tick.
+      {"dirty", mon_state_awake, 4, 0.5001999400119982, 0.5 + 0.0005 - 0.00015 * 4 * 0.5},
+      {"hurt_and_dirty", mon_state_hurt, 4, 0.49940017996400543, 0.5 - 0.0003 - 0.00015 * 4 * 0.5},
+  };
+  for (const Case& k : cases) {
     TimeGame g;
     control& c = g.c();
     c.mon_state = k.state;
     if (k.state == mon_state_hurt) c.mon_stat_health = 100;  // stays hurt
     g.put_droppings(int(k.droppings));
     simulate_time(c, g.w(), 10, 1);
-    EXPECT_NEAR(c.mon_stat_happiness, k.after, 1e-12) << "state " << k.state << ", droppings " << k.droppings;
+    EXPECT_NEAR(c.mon_stat_happiness, k.after, 1e-11) << k.name;
+    EXPECT_NEAR(c.mon_stat_happiness, k.written, 1e-6) << k.name << ": live, the written step barely differs";
+    EXPECT_EQ(c.mon_state, k.state) << k.name;
+  }
+}
+
+// After a long absence happiness settles where the good mood and the dirty
+// floor balance: 0.0005 / (0.00015 x droppings), from above as from below.
+struct SettleCase {
+  int droppings;
+  double days;
+  double start;
+};
+
+class HappinessAfterAnAbsence : public ::testing::TestWithParam<SettleCase> {};
+
+TEST_P(HappinessAfterAnAbsence, SettlesAtTheBalanceOfMoodAndDroppings) {
+  const SettleCase& k = GetParam();
+  TimeGame g;
+  control& c = g.c();
+  // Too hungry to leave droppings, so the floor keeps its count.
+  c.mon_stat_hunger = 50;
+  c.mon_stat_happiness = k.start;
+  g.put_droppings(k.droppings);
+  g.away_for(k.days * 86400);
+  ASSERT_EQ(time_skip(c, g.w()), 0);
+  const double balance = 0.0005 / (0.00015 * k.droppings);
+  EXPECT_NEAR(c.mon_stat_happiness, balance, 1e-6);
+  EXPECT_EQ(c.mon_stat_happiness_last, c.mon_stat_happiness);
+  EXPECT_EQ(c.poop_pos_list.size(), std::size_t(k.droppings));
+  EXPECT_EQ(c.mon_state, mon_state_awake);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HappinessAfterAnAbsence,
+    ::testing::Values(SettleCase{5, 30, 0}, SettleCase{5, 31, 1}, SettleCase{5, 45, 0.2}, SettleCase{5, 60, 1},
+                      SettleCase{5, 200, 0.9}, SettleCase{10, 30, 1}, SettleCase{10, 31, 0}, SettleCase{10, 45, 0.9},
+                      SettleCase{10, 60, 0}, SettleCase{10, 200, 1}),
+    [](const auto& info) {
+      const SettleCase& k = info.param;
+      return std::to_string(k.droppings) + "_droppings_" + test::case_number(k.days) + "_days_from_" +
+             test::case_number(k.start);
+    });
+
+TEST(SimulateTime, MoreDroppingsNeverGiveMoreHappiness) {
+  const double gaps[] = {2, 300, 3600, 8 * 3600, 86400, 30 * 86400, 31 * 86400, 45 * 86400, 60 * 86400, 200 * 86400};
+  TimeGame g;
+  control& c = g.c();
+  for (double state : {mon_state_awake, mon_state_hurt}) {
+    for (double start : {0.0, 0.3, 1.0}) {
+      for (double gap : gaps) {
+        double cleaner = 2;  // above any happiness
+        for (int droppings = 0; droppings <= 10; ++droppings) {
+          g.steady();
+          c.mon_state = state;
+          c.mon_stat_hunger = 50;
+          c.mon_stat_health = 100;  // a hurt monster stays hurt
+          c.mon_stat_happiness = start;
+          g.put_droppings(droppings);
+          g.away_for(gap);
+          time_skip(c, g.w());
+          const double h = c.mon_stat_happiness;
+          EXPECT_GE(h, 0);
+          EXPECT_LE(h, cleaner) << "state " << state << ", from " << start << ", away " << gap << " s, "
+                                << droppings << " droppings";
+          cleaner = h;
+        }
+      }
+    }
   }
 }
 
@@ -285,16 +413,20 @@ TEST_F(FloorFood, TheMonsterPicksWhatItNeedsMostThenWhatIsNearest) {
 }
 
 TEST_F(FloorFood, ABiteAnIterationCountsThePieceOnceAndTheFourthFinishesIt) {
+  c().statistics_monster[FoodEaten] = 7;
   g.put_food(0, 0.5, g.now(), 0);
   // One iteration of 20 seconds at half speed: long enough to eat.
   ASSERT_EQ(simulate_time(c(), g.w(), 20, 0.5), 1);
-  EXPECT_EQ(c().statistics_monster[FoodEaten], 1);
+  EXPECT_EQ(c().statistics_monster[FoodEaten], 8);
   ASSERT_EQ(c().food_bites_list.size(), 1u);
   EXPECT_EQ(c().food_bites_list[0], 1);
 
-  c().food_bites_list[0] = 3;
+  c().food_bites_list[0] = 2;
   simulate_time(c(), g.w(), 20, 0.5);
-  EXPECT_EQ(c().statistics_monster[FoodEaten], 1) << "a piece already bitten counts no more";
+  ASSERT_EQ(c().food_bites_list.size(), 1u) << "the third bite leaves the piece";
+  EXPECT_EQ(c().food_bites_list[0], 3);
+  simulate_time(c(), g.w(), 20, 0.5);
+  EXPECT_EQ(c().statistics_monster[FoodEaten], 8) << "a piece already bitten counts no more";
   EXPECT_TRUE(c().food_id_list.empty());
   EXPECT_TRUE(c().food_pos_list.empty());
   EXPECT_TRUE(c().food_y_list.empty());
@@ -309,7 +441,7 @@ TEST_F(FloorFood, ABiteAnIterationCountsThePieceOnceAndTheFourthFinishesIt) {
   double bites = 0;
   for (double b : c().food_bites_list) bites += b;
   EXPECT_EQ(bites, 1);
-  EXPECT_EQ(c().statistics_monster[FoodEaten], 3);
+  EXPECT_EQ(c().statistics_monster[FoodEaten], 10);
 }
 
 TEST_F(FloorFood, NoBiteLiveWhenFullOrAsAnEgg) {
@@ -414,12 +546,16 @@ TEST(SimulateTime, DroppingsByAChanceOfTheInverseSpeed) {
                         Case{"misses", mon_state_awake, 0.5, 0, 100, false},
                         Case{"hurt_drops_too", mon_state_hurt, 0.5, 0, 0, true},
                         Case{"not_asleep", mon_state_asleep, 0.5, 0, -1, false},
+                        Case{"on_nine", mon_state_awake, 0.5, 9, 0, true},
                         Case{"not_on_ten", mon_state_awake, 0.5, 10, -1, false},
+                        Case{"just_above_a_tenth_full", mon_state_awake, 0.1001, 0, 5, true},
+                        Case{"not_at_a_tenth_full", mon_state_awake, 0.1, 0, -1, false},
                         Case{"not_nearly_starving", mon_state_awake, 0.05, 0, -1, false}}) {
     TimeGame g;
     control& c = g.c();
     c.mon_state = k.state;
     c.mon_stat_hunger = k.hunger_share * c.mon_max_hunger;
+    c.mon_hunger_degrade_speed = 0;  // the fullness the rule reads is the one set here
     if (k.state == mon_state_hurt) c.mon_stat_health = 100;
     g.put_droppings(k.lying);
     if (k.draw >= 0) g.script({raw_irandom(std::uint64_t(k.draw), 10000)});

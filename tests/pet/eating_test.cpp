@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "pet/derived_stats.h"
@@ -61,12 +62,16 @@ TEST_F(Eating, HurtMonsterGainsLessAndNoElementsOrExperience) {
     food().hunger_gain = 1, food().energy_gain = 1, food().health_gain = 0.2, food().ele_fire = 2;
     food().xp_gain = 1;
     c().mon_state = k.state;
+    // Points and experience gathered before: the bite adds to them.
+    c().mon_ele = {7, 3, 0, 0, 0, 1};
+    c().mon_stat_xp = 250;
     eat();
     EXPECT_NEAR(c().mon_stat_hunger, k.hunger, tol) << k.state;
     EXPECT_NEAR(c().mon_stat_energy, k.energy, tol) << k.state;
     EXPECT_NEAR(c().mon_stat_health, k.health, tol) << k.state;
-    EXPECT_EQ(c().mon_ele[0], k.fire) << k.state;
-    EXPECT_NEAR(c().mon_stat_xp, k.xp, tol) << k.state;
+    EXPECT_EQ(c().mon_ele, (std::array<double, 6>{7 + k.fire, 3, 0, 0, 0, 1})) << k.state;
+    EXPECT_NEAR(c().mon_stat_xp, 250 + k.xp, tol) << k.state;
+    EXPECT_EQ(c().mon_state, k.state);
   }
 }
 
@@ -108,8 +113,9 @@ TEST_F(Eating, ExperienceTakesTheMedalBonusesAndNormalFoodBonusBelowTwo) {
     food().xp_gain = k.xp_gain;
     c().mon_medal_effects[medal_effect_xp_gain] = k.e2;
     c().mon_medal_effects[medal_effect_normal_food_xp] = k.e6;
+    c().mon_stat_xp = 40;
     eat();
-    EXPECT_NEAR(c().mon_stat_xp, k.expected, 1e-9) << k.xp_gain << " " << k.e2 << " " << k.e6;
+    EXPECT_NEAR(c().mon_stat_xp, 40 + k.expected, 1e-9) << k.xp_gain << " " << k.e2 << " " << k.e6;
   }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "pet/catch_up.h"
 #include "pet/day_rollover.h"
 #include "pet/time_fixture.h"
@@ -7,6 +11,7 @@
 #include "state/battles_map.h"
 #include "state/day_keys.h"
 #include "state/dialog_requests.h"
+#include "state/save_files.h"
 
 namespace vpet {
 namespace {
@@ -65,18 +70,159 @@ TEST(TimeSkip, AClockSetBackIsPunishedOnceOutsideTheDaylightSavingWindow) {
     TimeGame g;
     control& c = g.c();
     c.mon_training_stage = {60, 60, 60};
+    // Two set-backs met before: the third costs half the money.
+    c.money = 1000;
+    c.negative_time_warnings = 2;
+    c.mon_negative_time_warnings = 2;
     c.mon_date_last_active = date_inc_second(g.now(), -k.gap);
     const double hunger = c.mon_stat_hunger;
     EXPECT_EQ(time_skip(c, g.w()), k.punished ? -1 : 0) << k.gap;
-    EXPECT_EQ(c.mon_negative_time_warnings, k.punished ? 1 : 0) << k.gap;
+    EXPECT_EQ(c.mon_negative_time_warnings, k.punished ? 3 : 2) << k.gap;
+    EXPECT_EQ(c.negative_time_warnings, k.punished ? 3 : 2) << k.gap;
+    EXPECT_EQ(c.money, k.punished ? 500 : 1000) << k.gap;
     EXPECT_EQ(c.dialog_screen_map.num("type", -1), k.punished ? dialog_message : -1) << k.gap;
     EXPECT_EQ(c.mon_date_last_active, g.now()) << k.gap;
     EXPECT_EQ(c.mon_stat_hunger, hunger) << "a set-back is never simulated";
-    EXPECT_EQ(c.mon_training_stage[0], 60);
+    EXPECT_EQ(c.mon_training_stage, (std::array<double, 3>{60, 60, 60})) << k.gap;
     // The same change of the clock is met once.
     EXPECT_EQ(time_skip(c, g.w()), 0) << k.gap;
-    EXPECT_EQ(c.mon_negative_time_warnings, k.punished ? 1 : 0) << k.gap;
+    EXPECT_EQ(c.mon_negative_time_warnings, k.punished ? 3 : 2) << k.gap;
+    EXPECT_EQ(c.money, k.punished ? 500 : 1000) << k.gap;
   }
+}
+
+// --- Time zones -----------------------------------------------------------------------
+
+// Where the player lives: the UTC offset of its standard time.
+struct Zone {
+  const char* name;
+  double offset;
+};
+
+const Zone zones[] = {{"UTC", 0},           {"Berlin", 3600},      {"New_York", -18000},
+                      {"Kolkata", 19800},   {"Chatham", 45900},    {"Honolulu", -36000}};
+
+// How the clock moved while the game was closed, from 02:50 on a night of
+// the zone: the local times and offsets of the two moments.
+enum class Shift { fall_back_while_closed, flight_west, real_set_back };
+
+std::string shift_name(Shift s) {
+  switch (s) {
+    case Shift::fall_back_while_closed: return "fall_back_while_closed";
+    case Shift::flight_west: return "flight_west";
+    case Shift::real_set_back: return "real_set_back";
+  }
+  return "shift";
+}
+
+struct ZoneCase {
+  Zone zone;
+  Shift shift;
+};
+
+std::vector<ZoneCase> zone_cases() {
+  std::vector<ZoneCase> v;
+  for (const Zone& z : zones)
+    for (Shift s : {Shift::fall_back_while_closed, Shift::flight_west, Shift::real_set_back}) v.push_back({z, s});
+  return v;
+}
+
+class TimeZones : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(TimeZones, OnlyARealSetBackIsPunished) {
+  const ZoneCase& k = GetParam();
+  TimeGame g;
+  control& c = g.c();
+  c.money = 1000;
+  c.negative_time_warnings = 1;  // the next punished change costs 10 %
+  c.mon_negative_time_warnings = 1;
+  c.mon_training_stage = {60, 60, 60};
+  const double closed = *parse_datetime("2025-10-26 02:50:00");
+  double opened = 0, offset_then = k.zone.offset, offset_now = k.zone.offset;
+  switch (k.shift) {
+    case Shift::fall_back_while_closed:
+      // Closed at 02:50 summer time, opened at 02:10 winter time: 20 real minutes later.
+      offset_then = k.zone.offset + 3600;
+      opened = *parse_datetime("2025-10-26 02:10:00");
+      break;
+    case Shift::flight_west:
+      // Three hours in the air toward a zone six hours west: 23:50 the evening before.
+      offset_now = k.zone.offset - 6 * 3600;
+      opened = *parse_datetime("2025-10-25 23:50:00");
+      break;
+    case Shift::real_set_back:
+      opened = *parse_datetime("2025-10-26 00:50:00");
+      break;
+  }
+  c.mon_date_last_active = closed;
+  c.mon_date_last_active_utc_offset = offset_then;
+  c.last_daily_reward_date = closed;
+  g.rig.clock().set(opened);
+  g.rig.clock().set_utc_offset(offset_now);
+  const double hunger = c.mon_stat_hunger;
+
+  const bool punished = k.shift == Shift::real_set_back;
+  EXPECT_EQ(time_skip(c, g.w()), punished ? -1 : 0);
+  EXPECT_EQ(c.negative_time_warnings, punished ? 2 : 1);
+  EXPECT_EQ(c.mon_negative_time_warnings, punished ? 2 : 1);
+  EXPECT_EQ(c.money, punished ? 900 : 1000);
+  EXPECT_EQ(c.dialog_screen_map.num("type", -1), punished ? dialog_message : -1);
+  EXPECT_EQ(c.mon_date_last_active, opened);
+  EXPECT_EQ(c.mon_date_last_active_utc_offset, offset_now) << "the next gap is measured from here";
+  // The civil clock stands earlier either way: nothing to catch up.
+  EXPECT_EQ(c.mon_stat_hunger, hunger);
+  EXPECT_EQ(c.mon_training_stage, (std::array<double, 3>{60, 60, 60}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TimeZones,
+    ::testing::ValuesIn(zone_cases()),
+    [](const auto& info) { return std::string(info.param.zone.name) + "_" + shift_name(info.param.shift); });
+
+TEST(TimeSkip, ARecordWithoutItsOffsetIsJudgedByTheCivilClock) {
+  struct Case {
+    const char* name;
+    double gap, offset_then, offset_now;
+    bool punished;
+  };
+  // The end of summer time while closed: 40 minutes earlier by the clock.
+  const double limit = utc_offset_limit;
+  for (const Case& k : {Case{"unknown_offset", -2400, utc_offset_unknown, 3600, true},
+                        Case{"offset_at_the_limit", -2400, limit, limit - 3600, false},
+                        Case{"offset_past_the_limit", -2400, limit + 1, limit - 3600, true},
+                        Case{"the_clock_cannot_tell", -2400, 7200, utc_offset_unknown, true},
+                        Case{"unknown_offset_an_hour_back", -3600, utc_offset_unknown, 3600, false}}) {
+    TimeGame g;
+    control& c = g.c();
+    g.rig.clock().set_utc_offset(k.offset_now);
+    c.mon_date_last_active = date_inc_second(g.now(), -k.gap);
+    c.mon_date_last_active_utc_offset = k.offset_then;
+    EXPECT_EQ(time_skip(c, g.w()), k.punished ? -1 : 0) << k.name;
+    EXPECT_EQ(c.mon_negative_time_warnings, k.punished ? 1 : 0) << k.name;
+    EXPECT_EQ(c.mon_date_last_active_utc_offset, k.offset_now) << k.name;
+  }
+}
+
+TEST(TimeSkip, TheOffsetSavedWithTheMonsterSparesTheEndOfSummerTimeAcrossARestart) {
+  StartedGame g(GameSetup::in_memory());
+  g.rig.clock().set(*parse_datetime("2025-10-26 02:50:00"));
+  g.rig.clock().set_utc_offset(7200);  // Berlin's summer time
+  control& c = g.c();
+  c.money = 1000;
+  c.negative_time_warnings = 1;
+  c.mon_negative_time_warnings = 1;
+  save_monster_file(c, g.w(), c.mon_file_id);
+  save_golbal_file(c, g.w());
+
+  g.rig.clock().set(*parse_datetime("2025-10-26 02:10:00"));
+  g.rig.clock().set_utc_offset(3600);
+  control& fresh = g.restart();
+  ASSERT_EQ(fresh.mon_date_last_active_utc_offset, 7200);
+  EXPECT_EQ(time_skip(fresh, g.w()), 0);
+  EXPECT_EQ(fresh.mon_negative_time_warnings, 1);
+  EXPECT_EQ(fresh.negative_time_warnings, 1);
+  EXPECT_EQ(fresh.money, 1000);
+  EXPECT_EQ(fresh.mon_date_last_active_utc_offset, 3600);
 }
 
 // --- Rollovers -----------------------------------------------------------------------
@@ -225,29 +371,49 @@ TEST_F(DailyRewardGame, ADialogAlreadyUpKeepsItsMessage) {
   EXPECT_EQ(c().item_drop_type_list.size(), 1u);
 }
 
-TEST_F(DailyRewardGame, TheFoodIsBetterTheMoreDaysWentByUpToSeven) {
-  // The rarity roll draws for 5, 4, 3, ...; rarity 3 passes at a draw of at
-  // most 300 + 1000 x (factor - 1): 900 after three days (factor 1.6 for an
-  // egg), 600 after two, 2100 after ten, counted as seven (factor 2.8).
+TEST_F(DailyRewardGame, TheFoodIsBetterTheMoreDaysWentByUpToSevenAndTheOlderThePet) {
+  // The rarity roll draws for 5, 4, 3, 2 and 1; rarity 3 passes at a draw of
+  // at most 300 + 1000 x (factor - 1), with the factor 1 + 0.3 x (days - 1)
+  // + 0.1 x stage: 900 after three days for an egg, 600 after two, 2100
+  // after ten, counted as seven. A roll that passes no rarity gives rarity 0,
+  // raised to 1 from a factor of 2.
   struct Case {
+    double stage;
     const char* last;
     std::uint64_t draw;
-    bool rare;
+    double rarity;
   };
-  for (const Case& k : {Case{"2025-01-12 12:00:00", 900, true}, Case{"2025-01-12 12:00:00", 901, false},
-                        Case{"2025-01-13 12:00:00", 600, true}, Case{"2025-01-13 12:00:00", 601, false},
-                        Case{"2025-01-05 12:00:00", 2100, true}, Case{"2025-01-05 12:00:00", 2101, false}}) {
+  for (const Case& k : {Case{0, "2025-01-12 12:00:00", 900, 3}, Case{0, "2025-01-12 12:00:00", 901, 0},
+                        Case{0, "2025-01-13 12:00:00", 600, 3}, Case{0, "2025-01-13 12:00:00", 601, 0},
+                        Case{0, "2025-01-05 12:00:00", 2100, 3}, Case{0, "2025-01-05 12:00:00", 2101, 1},
+                        // Factor 1.9: the stage's 0.3 on top of three days.
+                        Case{3, "2025-01-12 12:00:00", 1200, 3}, Case{3, "2025-01-12 12:00:00", 1201, 0},
+                        // Factor 1.6 after one day, all of it the stage's.
+                        Case{6, "2025-01-14 12:00:00", 900, 3}, Case{6, "2025-01-14 12:00:00", 901, 0},
+                        // Factor 1.7 after two days at stage 4.
+                        Case{4, "2025-01-13 12:00:00", 1000, 3}, Case{4, "2025-01-13 12:00:00", 1001, 0},
+                        // Factor 2.9 after ten days at stage 1.
+                        Case{1, "2025-01-05 12:00:00", 2200, 3}, Case{1, "2025-01-05 12:00:00", 2201, 1}}) {
     SetUp();
-    c().mon_stat_id = 0;
-    c().mon_evo = 0;
+    c().mon_evo = k.stage;
     last_reward(k.last);
     now_is("2025-01-15 12:00:00");
     c().mon_medal_effects = {};
+    const std::vector<double> stock(c().food_amount.begin(), c().food_amount.end());
     g.script({raw_irandom(10000, 10000), raw_irandom(10000, 10000), raw_irandom(k.draw, 10000),
               raw_irandom(10000, 10000), raw_irandom(10000, 10000)});
     time_skip(c(), g.w());
-    ASSERT_EQ(c().item_drop_rarity_list.size(), 1u) << k.last;
-    EXPECT_EQ(c().item_drop_rarity_list[0] == rarity_super_rare, k.rare) << k.last << " draw " << k.draw;
+    const std::string where = "stage " + rt::num_to_string(k.stage) + " since " + k.last + ", draw " +
+                              std::to_string(k.draw);
+    ASSERT_EQ(c().item_drop_rarity_list.size(), 1u) << where;
+    EXPECT_EQ(c().item_drop_type_list[0], item_type_food) << where;
+    EXPECT_EQ(c().item_drop_rarity_list[0], k.rarity) << where;
+    const double food = c().item_drop_id_list[0];
+    ASSERT_TRUE(food >= 0 && food < double(c().food.size())) << where;
+    EXPECT_EQ(c().food[std::size_t(food)].rarity, k.rarity) << where;
+    for (std::size_t i = 0; i < stock.size(); ++i)
+      EXPECT_EQ(c().food_amount[i], stock[i] + (double(i) == food ? 1 : 0)) << where << ", food " << i;
+    EXPECT_EQ(c().last_daily_reward_date, g.now()) << where;
     c().item_drop_type_list.clear();
     c().item_drop_id_list.clear();
     c().item_drop_rarity_list.clear();

@@ -147,6 +147,7 @@ class FakeAudio : public Audio {
 class FakeClock : public Clock {
  public:
   double now() const override { return 45000; }
+  double utc_offset() const override { return 0; }
   double monotonic() const override { return 0; }
 };
 

@@ -14,6 +14,7 @@ namespace {
 class StillClock : public Clock {
  public:
   double now() const override { return 45000; }
+  double utc_offset() const override { return 0; }
   double monotonic() const override { return 0; }
 };
 

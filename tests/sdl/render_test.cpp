@@ -1,4 +1,5 @@
 // What the SDL canvas puts on screen, read back from its PNG screenshot.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/sdl/fonts.h"
@@ -42,6 +43,29 @@ TEST_F(SdlRender, ScreenshotIsTheViewSizeOnAClearedBlackFrame) {
   EXPECT_TRUE(colour_is(img, 0, 0, 0, 0, 0));
   EXPECT_TRUE(colour_is(img, 127, 95, 0, 0, 0));
   EXPECT_EQ(rgb_at(img, 64, 48).a, 255);
+}
+
+// The headless tool draws frame after frame and never presents one; what the
+// renderer holds for them must not grow with their number.
+TEST_F(SdlRender, FramesThatAreNeverPresentedDoNotPileUp) {
+  const auto draw_frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      cv.begin_frame();
+      cv.sprite(sprite_at(sheet_white, 2 + i % 7, 3));
+      RectCmd r;
+      r.x1 = 1, r.y1 = 1, r.x2 = 9, r.y2 = 9;
+      r.c1 = r.c2 = r.c3 = r.c4 = make_colour_rgb(0, 0, 255);
+      cv.rect(r);
+      cv.end_frame();
+    }
+  };
+  draw_frames(20);
+  const int after_a_few = SDL_GetNumAllocations();
+  draw_frames(500);
+  EXPECT_EQ(SDL_GetNumAllocations(), after_a_few);
+  // And the last of them is what a screenshot shows.
+  Image img = rig.screenshot();
+  EXPECT_TRUE(colour_is(img, 5, 5, 0, 0, 255));
 }
 
 TEST(SdlScreenshot, RefusedBeforeAnyFrameIsDrawn) {

@@ -45,7 +45,8 @@ const std::vector<std::string> all_names = {
     "half_screen_menu", "menu_changed_delay", "battle_state", "battle_controller",
     "menu_scroll", "menu_scroll_amount", "menu_scrolled", "menu_dragging", "mouse_last_x", "mouse_last_y",
     "menu_temp_var", "menu_temp_var2", "menu_list_selected_counter", "menu_animation", "fullscreen_menu_drawn",
-    "button_glow_state", "button_pressed_x", "button_pressed_y",
+    "button_glow_state", "button_pressed_x", "button_pressed_y", "button_pressed_none", "input_off_depth",
+    "blur_surface",
     "info_menu_page", "info_menu_page_x", "info_menu_page_mouse_x", "info_menu_page_grab",
     "info_menu_page_grab_a", "info_menu_graph_animation",
     "evo_tree_id_list", "evo_tree_prob_list", "evo_tree_scroll_x", "evo_tree_scroll_y",
@@ -66,7 +67,8 @@ const std::vector<std::string> all_names = {
     "section1_surf", "section2_surf", "all_sections_surface", "all_sections_surface_redraw", "dialog_surface",
     "graph1_surf", "graph2_surf", "graph3_surf", "card_surface", "card_detail_surf", "card_detail_surf_id",
     "mon_stat_id", "mon_stat_gen", "mon_file_id", "mon_name_custom", "mon_UID", "mon_evo_path",
-    "mon_date_birth", "mon_date_hatch", "mon_date_last_active", "last_daily_reward_date", "mon_age_last_evo",
+    "mon_date_birth", "mon_date_hatch", "mon_date_last_active", "mon_date_last_active_utc_offset",
+    "last_daily_reward_date", "mon_age_last_evo",
     "mon_stat_hunger", "mon_stat_energy", "mon_stat_health", "mon_stat_happiness", "mon_state", "mon_stat_xp",
     "mon_stat_atk", "mon_stat_def", "mon_stat_spd", "mon_stat_base_atk", "mon_stat_base_def",
     "mon_stat_base_spd", "mon_stat_base_hp", "mon_stat_gen_atk", "mon_stat_gen_def", "mon_stat_gen_spd",
@@ -201,6 +203,31 @@ TEST(FieldRegistry, ANameThatIsATableDumpsItsRows) {
   EXPECT_EQ(out.substr(0, 26), R"({"money":50,"booster_pack")");
   EXPECT_EQ(out[27], '[');
   EXPECT_EQ(out.back(), '}');
+}
+
+TEST(FieldRegistry, AStaticTableDumpsAsTheFieldItIs) {
+  StartedGame g;
+  struct Case {
+    const char* name;
+    std::string json;
+  };
+  for (const Case& k : {
+           Case{"card_upgrade_req", "[1,5,21,62,189]"},
+           Case{"food_life", "[1,5,24,36,48,720]"},
+           Case{"evo_name", R"(["Egg","Baby","Baby II","Rookie","Champion","Ultimate","Mega","Giga","Tera"])"},
+           // A colour is the one number the game keeps.
+           Case{"rarity_color", "[8421504,65280,16776960,16711935,4235519,65535]"},
+           Case{"ele_factor",
+                "[[1.07,0.9,1.1],[0.9,1.1,1.1],[1.07,1.1,0.9],[0.95,0.9,1.25],[1.1,0.95,0.95],[0.95,1.2,0.95]]"},
+       }) {
+    std::string out, err;
+    ASSERT_TRUE(dump_fields(g.c(), {"money", k.name}, out, err)) << err;
+    EXPECT_EQ(out, "{\"money\":50,\"" + std::string(k.name) + "\":" + k.json + "}");
+  }
+  std::string out, err;
+  ASSERT_TRUE(dump_fields(g.c(), {"card_collection_map"}, out, err)) << err;
+  const std::string start = R"({"card_collection_map":{"collection_1":[1,7,13,19,25,31,37,43,49],)";
+  EXPECT_EQ(out.substr(0, start.size()), start) << out;
 }
 
 TEST(FieldRegistry, NonFiniteNumbersDumpAsNull) {

@@ -112,14 +112,17 @@ TEST(MonsterDefaults, ResetGivesEveryDefaultAndTouchesNothingElse) {
 
   const double now = date_create_datetime(2025, 6, 30, 21, 4, 9);
   g.rig.clock().set(now);
+  g.rig.clock().set_utc_offset(-12600);  // Newfoundland's winter time
   reset_enviroment(c, g.world());
 
   for (const auto& [name, value] : defaults) EXPECT_EQ(json_of(c, name), value) << name;
   for (const std::string& d : dates) EXPECT_EQ(json_of(c, d), rt::num_to_string(now)) << d;
+  EXPECT_EQ(c.mon_date_last_active_utc_offset, -12600) << "the monster is active now, in this time zone";
 
   for (const FieldEntry& e : field_table()) {
     const std::string name(e.name);
-    if (defaults.count(name) || dates.count(name) || name == "mon_UID") continue;
+    if (defaults.count(name) || dates.count(name) || name == "mon_UID" || name == "mon_date_last_active_utc_offset")
+      continue;
     EXPECT_EQ(json_of(c, name), before[name]) << name << " is not the monster's and must be kept";
   }
   EXPECT_EQ(c.menu_state, menu_training);

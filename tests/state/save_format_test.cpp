@@ -84,7 +84,8 @@ Keys monster_beta_keys() {
   k.push_back("mon_sel_deck");
   add(k, "tournament_medals", 4);
   for (const char* n :
-       {"mon_gift_state", "mon_negative_time_warnings", "stat_change_tick_counter", "last_daily_reward_date"})
+       {"mon_gift_state", "mon_negative_time_warnings", "stat_change_tick_counter", "last_daily_reward_date",
+        "mon_date_last_active_utc_offset"})
     k.push_back(n);
   return k;
 }

@@ -185,6 +185,7 @@ TEST(SaveFiles, MonsterRecordComesBackExactly) {
   c.monster_file_id[5] = 0;
   set_monster_record(c);
   c.mon_file_id = 5;
+  g.rig.clock().set_utc_offset(19800);  // saved in Kolkata
   ASSERT_EQ(save_monster_file(c, g.w(), 5), 1);
   EXPECT_EQ(c.mon_date_last_active, g.w().clock.now()) << "a save stamps the monster as active now";
   EXPECT_EQ(c.last_mon_file_id, 5);

@@ -38,6 +38,9 @@ class HeadlessRig {
   // Saves into `f` (which must outlive the rig) in place of the temporary
   // folder; read when the world is made.
   void save_into(Files& f) { save_files_ = &f; }
+  // Draws with `sheets` (which must outlive the rig) in place of the fake
+  // sheets; read when the world is made.
+  void use_sheets(const SheetSource& sheets) { sheets_ = &sheets; }
 
   rt::World& world();
   bool has_world() const { return world_ != nullptr; }

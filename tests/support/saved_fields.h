@@ -59,6 +59,7 @@ inline const std::vector<std::string> monster_save_fields = {
     "mon_date_birth",
     "mon_date_hatch",
     "mon_date_last_active",
+    "mon_date_last_active_utc_offset",
     "last_daily_reward_date",
     "mon_age_last_evo",
     "mon_stat_hunger",

@@ -6,6 +6,7 @@ StartedGame::StartedGame(GameSetup setup) {
   rig.profile = setup.profile;
   rig.host().set_display(setup.display);
   if (setup.saves_in_memory) rig.save_into(memory);
+  if (setup.sheets) rig.use_sheets(*setup.sheets);
   rig.world().rng.pin_fresh_seed(setup.seed);
   if (setup.start_now) start();
 }

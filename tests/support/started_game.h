@@ -31,6 +31,9 @@ struct GameSetup {
   std::int64_t seed = 12345;
   // False leaves the start to the test, which prepares its files first.
   bool start_now = true;
+  // The art the world draws with (it must outlive the game); the rig's
+  // fake sheets when not given.
+  const SheetSource* sheets = nullptr;
 
   // A phone-free desktop game saving into memory, as most rule tests want.
   static GameSetup in_memory() {

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/sdl/png_file.h"
 #include "support/case_names.h"
 
@@ -18,12 +20,22 @@ namespace fs = std::filesystem;
 struct ToolRun {
   int status = -1;
   std::string out;
+  std::string err;
 };
 
-// Runs the headless tool with the given arguments; standard error is dropped.
+std::string read_all(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// Runs the headless tool with the given arguments, keeping standard output
+// and standard error apart.
 ToolRun run_tool(const std::string& args) {
   ToolRun r;
-  const std::string cmd = std::string(VPET_HEADLESS_BIN) + " " + args + " 2>/dev/null";
+  const std::string err_file = (fs::temp_directory_path() / ("vpet-tool-err-" + std::to_string(getpid()))).string();
+  const std::string cmd = std::string(VPET_HEADLESS_BIN) + " " + args + " 2>" + err_file;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   std::array<char, 4096> buf{};
@@ -31,8 +43,14 @@ ToolRun run_tool(const std::string& args) {
   while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
   const int st = pclose(p);
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  r.err = read_all(err_file);
+  std::remove(err_file.c_str());
   return r;
 }
+
+// A developer build shows "Loading..." for its first 30 steps; the game
+// starts after them.
+constexpr const char* past_the_preloader = "--steps 40";
 
 class HeadlessTool : public ::testing::Test {
  protected:
@@ -46,6 +64,9 @@ class HeadlessTool : public ::testing::Test {
     fs::remove_all(dir, ec);
   }
   std::string path(const std::string& name) const { return (fs::path(dir) / name).string(); }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+  }
   std::string dir;
 };
 
@@ -98,50 +119,96 @@ TEST_F(HeadlessTool, SameOptionsGiveTheSameDumpAndTheSameFrame) {
 }
 
 TEST_F(HeadlessTool, DumpsNamedFieldsAsOneJsonObject) {
-  const ToolRun r = run_tool("--now \"2025-06-01 09:30:00\" --seed 1 --steps 2 --dump money,pixel,monster_file_id");
-  ASSERT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("\"money\":50"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\"pixel\":0"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\"monster_file_id\":[0,-1,-1,-1,-1,-1,-1]"), std::string::npos) << r.out;
+  const ToolRun r = run_tool(std::string("--now \"2025-06-01 09:30:00\" --seed 1 ") + past_the_preloader +
+                             " --dump money,pixel,monster_file_id,card_upgrade_req");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // A static table is a field like the others: its values as a plain array.
+  EXPECT_EQ(r.out,
+            "{\"money\":50,\"pixel\":0,\"monster_file_id\":[0,-1,-1,-1,-1,-1,-1],"
+            "\"card_upgrade_req\":[1,5,21,62,189]}\n");
 }
 
 TEST_F(HeadlessTool, DumpsATableAsRowsKeyedByColumnName) {
-  const ToolRun r = run_tool("--steps 1 --dump-table bullet");
-  ASSERT_EQ(r.status, 0);
-  ASSERT_FALSE(r.out.empty());
-  EXPECT_EQ(r.out.front(), '[');
-  EXPECT_NE(r.out.find("\"first_frame\""), std::string::npos);
+  const ToolRun r = run_tool(std::string(past_the_preloader) + " --dump-table card_upgrade_req");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, R"([{"value":1},{"value":5},{"value":21},{"value":62},{"value":189}])"
+                   "\n");
+  const ToolRun cards = run_tool(std::string(past_the_preloader) + " --dump-table bullet");
+  ASSERT_EQ(cards.status, 0) << cards.err;
+  ASSERT_FALSE(cards.out.empty());
+  EXPECT_EQ(cards.out.front(), '[');
+  EXPECT_NE(cards.out.find("\"first_frame\""), std::string::npos);
 }
 
-struct BadCall {
+TEST_F(HeadlessTool, AnInputFileWithAByteOrderMarkIsRead) {
+  write("input.txt", "\xEF\xBB\xBF# a tap in the corner\n3 press 5 5\n4 release 5 5\n");
+  const ToolRun r = run_tool("--steps 5 --input " + path("input.txt"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("vpet-headless:"), std::string::npos) << r.err;
+}
+
+// One call of the tool: its arguments ({dir} stands for a fresh folder that
+// holds a_file.txt, a_folder/ and bad_input.txt), the exit status and what
+// standard error must say. Every failing call prints nothing on standard output.
+struct ToolCall {
   const char* args;
+  int status;
+  const char* says;  // "" for a call that succeeds
 };
 
-class HeadlessBadOption : public HeadlessTool, public ::testing::WithParamInterface<BadCall> {};
+class HeadlessCalls : public HeadlessTool, public ::testing::WithParamInterface<ToolCall> {};
 
-TEST_P(HeadlessBadOption, ExitsNonZero) {
-  const ToolRun r = run_tool(GetParam().args);
-  EXPECT_NE(r.status, 0) << GetParam().args;
-  EXPECT_TRUE(r.out.empty());
-}
+TEST_P(HeadlessCalls, ExitWithTheirStatusAndSayWhy) {
+  const ToolCall& k = GetParam();
+  write("a_file.txt", "not a folder\n");
+  fs::create_directory(path("a_folder"));
+  write("bad_input.txt", "3 press 10 10\n4 jump 1 2\n");
+  const auto in_dir = [&](std::string t) {
+    for (std::size_t at; (at = t.find("{dir}")) != std::string::npos;) t.replace(at, 5, dir);
+    return t;
+  };
+  const std::string args = in_dir(k.args);
 
-INSTANTIATE_TEST_SUITE_P(Table, HeadlessBadOption,
-                         ::testing::Values(BadCall{"--frobnicate"}, BadCall{"--steps"}, BadCall{"--steps -3"},
-                                           BadCall{"--steps ten"}, BadCall{"--now \"2025-13-01 00:00:00\""},
-                                           BadCall{"--now yesterday"}, BadCall{"--seed 1.5"},
-                                           BadCall{"--device toaster"}, BadCall{"--dump no_such_field"},
-                                           BadCall{"--dump-table no_such_table"},
-                                           BadCall{"--input /nonexistent/input.txt"}),
-    [](const auto& info) { return vpet::test::indexed_case_name(info.index, info.param.args); });
-
-TEST_F(HeadlessTool, ABadInputLineIsReportedAndNothingRuns) {
-  {
-    std::ofstream f(path("input.txt"));
-    f << "3 press 10 10\n4 jump 1 2\n";
+  const ToolRun r = run_tool(args);
+  EXPECT_EQ(r.status, k.status) << args << "\n" << r.err;
+  if (k.status != 0) {
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(r.err.rfind("vpet-headless: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(in_dir(k.says)), std::string::npos) << r.err;
+  } else {
+    EXPECT_EQ(r.err.find("vpet-headless:"), std::string::npos) << r.err;
   }
-  const ToolRun r = run_tool("--steps 5 --input " + path("input.txt"));
-  EXPECT_NE(r.status, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeadlessCalls,
+    ::testing::Values(
+        ToolCall{"--frobnicate", 2, "unknown option \"--frobnicate\""},
+        ToolCall{"--steps", 2, "missing value after --steps"},
+        ToolCall{"--steps -1", 2, "--steps wants a whole number 0..100000000, got \"-1\""},
+        ToolCall{"--steps 0", 0, ""},
+        ToolCall{"--steps 100000001", 2, "--steps wants a whole number 0..100000000"},
+        ToolCall{"--steps ten", 2, "--steps wants a whole number"},
+        ToolCall{"--now \"2025-13-01 00:00:00\"", 2, "--now wants \"YYYY-MM-DD HH:MM:SS\""},
+        ToolCall{"--now yesterday", 2, "--now wants"},
+        ToolCall{"--seed 1.5", 2, "--seed wants a whole number, got \"1.5\""},
+        ToolCall{"--device toaster", 2, "--device wants desktop, android or ios"},
+        ToolCall{"--steps 40 --dump no_such_field", 2, "unknown field: no_such_field"},
+        ToolCall{"--dump \"\"", 2, "--dump wants a value"},
+        ToolCall{"--dump ,", 2, "--dump wants at least one field name"},
+        ToolCall{"--steps 0 --dump money", 1, "the game has not started after 0 steps"},
+        ToolCall{"--steps 40 --dump-table no_such_table", 2, "no table named \"no_such_table\""},
+        ToolCall{"--dump-table \"\"", 2, "--dump-table wants a value"},
+        ToolCall{"--input /nonexistent/input.txt", 2, "cannot read the input file \"/nonexistent/input.txt\""},
+        ToolCall{"--input {dir}/a_folder", 2, "is a folder"},
+        ToolCall{"--input /dev/zero", 2, "holds more than 16 MiB"},
+        ToolCall{"--input /dev/null --steps 3", 0, ""},
+        ToolCall{"--input {dir}/bad_input.txt --steps 5", 2, "line 2: unknown event \"jump\""},
+        ToolCall{"--save-dir {dir}/a_file.txt", 2, "--save-dir \"{dir}/a_file.txt\" is a file, not a folder"},
+        ToolCall{"--save-dir {dir}/a_folder/new --steps 3", 0, ""},
+        ToolCall{"--save-dir \"\"", 2, "--save-dir wants a value"},
+        ToolCall{"--screenshot \"\"", 2, "--screenshot wants a value"}),
+    [](const auto& info) { return vpet::test::indexed_case_name(info.index, info.param.args); });
 
 TEST_F(HeadlessTool, GalleryWritesASheetPerPicture) {
   const ToolRun r = run_tool("--steps 0 --gallery " + path("gallery"));

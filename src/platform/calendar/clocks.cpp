@@ -35,6 +35,29 @@ double SystemClock::now() const {
   return whole + fraction / 86400.0;
 }
 
+double SystemClock::utc_offset() const {
+  const std::time_t secs = std::time(nullptr);
+  std::tm local{}, utc{};
+#ifdef _WIN32
+  const bool ok = localtime_s(&local, &secs) == 0 && gmtime_s(&utc, &secs) == 0;
+#else
+  const bool ok = localtime_r(&secs, &local) != nullptr && gmtime_r(&secs, &utc) != nullptr;
+#endif
+  if (!ok) {
+    log_line("clock: the system cannot give the local time or UTC; the UTC offset is unknown");
+    return utc_offset_unknown;
+  }
+  // The two calendars of one second, read as civil date-times: their
+  // difference is the offset, whatever the platform names its zones.
+  const auto civil = [](const std::tm& t) {
+    return date_create_datetime(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
+                                t.tm_sec > 59 ? 59 : t.tm_sec);
+  };
+  const double a = civil(utc), b = civil(local);
+  const double span = date_second_span(a, b);
+  return b >= a ? span : -span;
+}
+
 double SystemClock::monotonic() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }

@@ -172,6 +172,13 @@ std::optional<Key> parse_key_name(std::string_view name) {
 
 InputScript parse_input_script(std::string_view text) {
   InputScript out;
+  // Editors on some systems begin a UTF-8 file with a byte-order mark.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") {
+    out.error_line = 1;
+    out.error = "line 1: the file is UTF-16 text; save it as UTF-8";
+    return out;
+  }
   int line_no = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {

@@ -22,7 +22,8 @@ namespace vpet {
 //   60 wheel -1             notches, + up
 //   70 tilt 0 0.5 -0.8      gravity in g
 //
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines and lines starting with '#' are skipped, and so is a UTF-8
+// byte-order mark at the start; a UTF-16 file is refused.
 struct InputScript {
   std::vector<std::pair<std::int64_t, InputEvent>> events;  // in file order
   int error_line = 0;                                       // 0 when the whole file was read

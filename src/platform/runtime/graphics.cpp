@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/log.h"
+#include "platform/runtime/ds.h"
 
 namespace vpet::rt {
 
@@ -94,6 +95,12 @@ int resolve_frame(double frame, int frames) {
   return std::clamp(static_cast<int>(f), 0, frames - 1);
 }
 
+int frame_in_sheet(double frame, int frames) {
+  if (!std::isfinite(frame)) return -1;
+  const double f = std::floor(frame);
+  return f >= 0 && f < double(frames) ? static_cast<int>(f) : -1;
+}
+
 // --- state
 
 void Graphics::set_blend(BlendMode m) {
@@ -108,6 +115,14 @@ const SheetInfo* Graphics::info(int sheet) const {
   return i;
 }
 
+int Graphics::frame_of(int sheet, const SheetInfo& i, double frame) const {
+  const int f = frame_in_sheet(frame, i.frames);
+  if (f < 0 && bad_frame_logged_.insert(sheet).second)
+    log_line("graphics: frame " + num_to_string(frame) + " of sheet " + std::to_string(sheet) + " (" + i.name +
+             ", " + std::to_string(i.frames) + " frames) is outside the sheet; it is not drawn");
+  return f;
+}
+
 // --- sprites
 
 void Graphics::draw_sprite(int sheet, double frame, double x, double y) {
@@ -118,9 +133,11 @@ void Graphics::draw_sprite_ext(int sheet, double frame, double x, double y, doub
                                Colour colour, double alpha) {
   const SheetInfo* i = info(sheet);
   if (!i) return;
+  const int f = frame_of(sheet, *i, frame);
+  if (f < 0) return;
   SpriteCmd c;
   c.sheet = sheet;
-  c.frame = resolve_frame(frame, i->frames);
+  c.frame = f;
   c.x = x;
   c.y = y;
   c.xscale = xscale;
@@ -137,6 +154,8 @@ void Graphics::draw_sprite_part_ext(int sheet, double frame, double left, double
   const SheetInfo* i = info(sheet);
   if (!i) return;
   if (!(w > 0) || !(h > 0) || !std::isfinite(left) || !std::isfinite(top)) return;
+  const int f = frame_of(sheet, *i, frame);
+  if (f < 0) return;
   // Clip to the frame; what is cut off the left or top moves the drawn part
   // so the pixels that remain land where they would have been.
   double l = std::max(left, 0.0), t = std::max(top, 0.0);
@@ -144,7 +163,7 @@ void Graphics::draw_sprite_part_ext(int sheet, double frame, double left, double
   if (!(r > l) || !(b > t)) return;
   SpriteCmd c;
   c.sheet = sheet;
-  c.frame = resolve_frame(frame, i->frames);
+  c.frame = f;
   c.part_x = l;
   c.part_y = t;
   c.part_w = r - l;

@@ -33,8 +33,11 @@ struct TextLine {
 std::vector<TextLine> layout_text(const TextMetrics& m, const TextCmd& c);
 
 // Frame `frame` of a sheet with `frames` frames: floor, then modulo, never
-// negative; 0 for NaN or infinity.
+// negative; 0 for NaN or infinity. An instance's animation wraps this way.
 int resolve_frame(double frame, int frames);
+// Frame `frame` of a sheet with `frames` frames, floored, or -1 when it is
+// not one of the sheet's frames (below 0, past the last, NaN or infinite).
+int frame_in_sheet(double frame, int frames);
 
 // The drawing front end the game calls. It keeps the current colour,
 // alpha, font and alignment (widgets read them back), resolves every call
@@ -60,8 +63,10 @@ class Graphics {
   void set_blend(BlendMode m);
   BlendMode blend() const { return blend_; }
 
-  // --- sprites (frame is taken modulo the sheet's frame count; floor of a real).
-  // An unknown sheet draws nothing and logs one line, once per sheet.
+  // --- sprites (the frame is floored; floor of a real).
+  // An unknown sheet, or a frame that is not one of the sheet's, draws
+  // nothing and logs one line, once per sheet, so no number that reaches a
+  // draw reads past a sheet.
   // draw_sprite draws untinted at the current alpha.
   void draw_sprite(int sheet, double frame, double x, double y);
   void draw_sprite_ext(int sheet, double frame, double x, double y, double xscale, double yscale, double angle,
@@ -124,6 +129,8 @@ class Graphics {
 
  private:
   const SheetInfo* info(int sheet) const;
+  // The sheet's frame, or -1 with the sheet's one log line.
+  int frame_of(int sheet, const SheetInfo& i, double frame) const;
   TextCmd text_cmd(double x, double y, const std::string& s) const;
 
   Canvas& c_;
@@ -135,6 +142,7 @@ class Graphics {
   VAlign valign_ = VAlign::top;
   BlendMode blend_ = BlendMode::normal;
   mutable std::set<int> unknown_logged_;
+  mutable std::set<int> bad_frame_logged_;
   mutable TextWidthCache text_widths_;
 };
 

@@ -117,6 +117,12 @@ void SdlCanvas::end_frame() {
     p.targets.clear();
   }
   p.bind_current_target();
+  // The renderer keeps a frame's draw calls in a batch until the target
+  // changes or a frame is presented; the frame's target stays bound from one
+  // frame to the next, so a run that never presents (the headless tool's
+  // screenshots) would keep every frame's batch until the end. Each frame's
+  // batch is drawn here.
+  SDL_RenderFlush(p.r);
   p.frame_drawn = p.frame != nullptr;
 }
 
