@@ -4,6 +4,7 @@
 
 #include "platform/runtime/world.h"
 #include "platform/sheets.h"
+#include "ui/pixel_explosion.h"
 
 namespace vpet {
 

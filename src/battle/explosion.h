@@ -8,9 +8,6 @@ namespace vpet {
 
 struct GameState;
 
-// The layer the explosions play on, over the projectiles.
-inline constexpr const char* explosions_layer = "explosions_layer";
-
 // A one-shot explosion where projectiles hit, clash or die: it plays the
 // frames of its art once and removes itself. Its maker sets the art
 // (`sprite_index`), the scales, the animation speed and the tint.
@@ -35,7 +32,8 @@ class explosion_bullet : public rt::Object {
   GameState& gs_;
 };
 
-// Makes an explosion of `art` at (x, y) with the scales, speed and tint given.
+// Makes an explosion of `art` at (x, y) on the explosions' layer, over the
+// projectiles, with the scales, speed and tint given.
 explosion_bullet& make_explosion_bullet(GameState& gs, rt::World& w, double x, double y, int art, double xscale,
                                         double yscale, double animation_speed, Colour tint);
 

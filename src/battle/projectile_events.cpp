@@ -18,6 +18,7 @@
 #include "platform/runtime/world.h"
 #include "state/enums.h"
 #include "state/game_state.h"
+#include "ui/pixel_explosion.h"
 
 namespace vpet {
 
@@ -55,12 +56,8 @@ Colour element_colour(const GameState& gs, const BulletRow& card) {
 
 // The pixel burst of a hit or a destruction, thrown away from the side's own end.
 void projectile_burst(bullet_obj& b, double pixels, Colour colour, double life, double friction) {
-  const double wall = b.side == 0 ? 180 : 0;
-  (void)wall;
-  (void)pixels;
-  (void)colour;
-  (void)life;
-  (void)friction;
+  create_pixel_explosion(b.game(), b.world(), b.display_x, b.display_y, 7 + b.total_speed * 0.5, -1,
+                         b.side == 0 ? 180 : 0, 0, pixels, 14, 0, colour, life, friction, 0);
 }
 
 // The explosion of a hit or a destroyed projectile, in its card's colour.

@@ -8,6 +8,7 @@
 
 #include "art/sheet_ids.h"
 #include "projectile_fixture.h"
+#include "ui/pixel_explosion.h"
 #include "support/case_names.h"
 
 namespace vpet {
@@ -241,6 +242,22 @@ TEST_F(ProjectileTest, AHitCostsThreeTimesTheAttackAndCountsIt) {
   EXPECT_DOUBLE_EQ(e.animation_speed, 0.2);
   EXPECT_EQ(e.image_color, c().element_color[element_fire]);
   EXPECT_EQ(e.layer(), "explosions_layer");
+  // A red burst thrown away from the AI's end.
+  ASSERT_EQ(w().count<pixel_explosion>(), 1);
+  const pixel_explosion& burst = *w().first<pixel_explosion>();
+  EXPECT_EQ(burst.x, 123);
+  EXPECT_EQ(burst.y, 45);
+  EXPECT_DOUBLE_EQ(burst.force, 7.5);
+  EXPECT_EQ(burst.force_direction, -1);
+  EXPECT_EQ(burst.wall_direction, 0);
+  EXPECT_EQ(burst.curve, 0);
+  EXPECT_EQ(burst.number_of_pixels, 20);
+  EXPECT_EQ(burst.pixel_size, 14);
+  EXPECT_EQ(burst.spawn_size, 0);
+  EXPECT_EQ(burst.pixel_color, c_red);
+  EXPECT_EQ(burst.pixel_life, 180);
+  EXPECT_DOUBLE_EQ(burst.pixel_friction, 0.11);
+  EXPECT_EQ(burst.pixel_gravity, 0);
 }
 
 TEST_F(ProjectileTest, ADoubleDamageCardCountsItsAttackTwiceAfterItsEffect) {
@@ -468,6 +485,7 @@ TEST_F(ProjectileTest, ADestroyedProjectileExplodesInItsElementsColourAndGoes) {
   shape(40).element_primary = element_water;
   bullet_obj& b = flying(own(), 40, 1, 300, 10, 2.5);
   b.total_speed = 2.5;
+  b.energy = 1.5;
   b.display_x = 50, b.display_y = 60;
   EXPECT_TRUE(bullet_event(b, bullet_event_destroyed, b.id()));
   EXPECT_TRUE(b.removed());
@@ -478,6 +496,21 @@ TEST_F(ProjectileTest, ADestroyedProjectileExplodesInItsElementsColourAndGoes) {
   EXPECT_DOUBLE_EQ(e.animation_speed, 0.5);
   EXPECT_EQ(e.image_color, c().element_color[element_water]);
   EXPECT_EQ(e.sprite_index, spr_explosion_bullet);
+  // A burst in the same colour, thrown away from the player's end: 5 + 4.5 rounded up.
+  ASSERT_EQ(w().count<pixel_explosion>(), 1);
+  const pixel_explosion& burst = *w().first<pixel_explosion>();
+  EXPECT_EQ(burst.x, 50);
+  EXPECT_EQ(burst.y, 60);
+  EXPECT_DOUBLE_EQ(burst.force, 8.25);
+  EXPECT_EQ(burst.force_direction, -1);
+  EXPECT_EQ(burst.wall_direction, 180);
+  EXPECT_EQ(burst.number_of_pixels, 10);
+  EXPECT_EQ(burst.pixel_size, 14);
+  EXPECT_EQ(burst.spawn_size, 0);
+  EXPECT_EQ(burst.pixel_color, c().element_color[element_water]);
+  EXPECT_EQ(burst.pixel_life, 100);
+  EXPECT_DOUBLE_EQ(burst.pixel_friction, 0.15);
+  EXPECT_EQ(burst.pixel_gravity, 0);
 }
 
 TEST_F(ProjectileTest, AnExplosionPlaysItsFramesOnceAtItsSpeed) {

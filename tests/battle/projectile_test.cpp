@@ -10,6 +10,7 @@
 #include "state/card_progression.h"
 #include "support/case_names.h"
 #include "support/log_capture.h"
+#include "ui/pixel_explosion.h"
 
 namespace vpet {
 namespace {
@@ -510,6 +511,7 @@ TEST_F(ProjectileTest, AProjectileBelowATenthOfACardGoesWithoutExplosion) {
   frame();
   EXPECT_TRUE(b.removed());
   EXPECT_EQ(w().count<explosion_bullet>(), 0);
+  EXPECT_EQ(w().count<pixel_explosion>(), 0);
 }
 
 TEST_F(ProjectileTest, EveryRemovalRaisesTheRemovedEventOnce) {
