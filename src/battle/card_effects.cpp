@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 #include "battle/battle_control.h"
 #include "battle/battle_player.h"
@@ -90,28 +91,23 @@ bool removed(bullet_obj& p) {
 
 // --- The makers --------------------------------------------------------------------------------
 
-void split_two(bullet_obj& p, double a) {
-  const double l = p.lane;
-  const double lanes[2] = {l == 0 ? 0.0 : l == 1 ? 0.0 : 1.0, l == 0 ? 1.0 : 2.0};
+// P's pieces: card a in each of `lanes`, at P's place and energy with a
+// share of its speed adjustment, sliding out of P's lane, without creation events.
+void split(bullet_obj& p, double a, std::initializer_list<double> lanes, double speed_share) {
   for (double lane : lanes) {
     if (bullet_obj* b = make_for(p, a, lane, p.field_pos)) {
       b->energy = p.energy;
-      b->speed_adjustment = p.speed_adjustment * 0.5;
+      b->speed_adjustment = p.speed_adjustment * speed_share;
       b->prev_lane = p.lane;
       b->create_trigger = 1;
     }
   }
 }
 
-void split_three(bullet_obj& p, double a) {
-  for (double lane : {0.0, 1.0, 2.0}) {
-    if (bullet_obj* b = make_for(p, a, lane, p.field_pos)) {
-      b->energy = p.energy;
-      b->speed_adjustment = p.speed_adjustment * 0.33;
-      b->prev_lane = p.lane;
-      b->create_trigger = 1;
-    }
-  }
+// Two lanes by P's: 0 gives 0 and 1, 1 gives 0 and 2, 2 gives 1 and 2.
+void split_two(bullet_obj& p, double a) {
+  const double l = p.lane;
+  split(p, a, {l == 2 ? 1.0 : 0.0, l == 0 ? 1.0 : 2.0}, 0.5);
 }
 
 // The stronger (or ignited) form of P's card in P's place.
@@ -319,7 +315,7 @@ bool activate_bullet_effect(bullet_obj& p, double effect_id, double argument, st
       heal_on_block(p, a, o);
       break;
     case effect_split_three:
-      split_three(p, a);
+      split(p, a, {0, 1, 2}, 0.33);
       return removed(p);
     case effect_power_up_half:
       replace_with(p, a);
