@@ -127,4 +127,29 @@ void BM_SaveBothFilesToDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveBothFilesToDisk)->Unit(benchmark::kMillisecond);
 
+// The start-up's load through the disk: both twins of both files read.
+void BM_LoadBothFilesFromDisk(benchmark::State& state) {
+  QuietLog quiet;
+  std::string dir = (std::filesystem::temp_directory_path() / "vpet-bench-XXXXXX").string();
+  if (!mkdtemp(dir.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  {
+    DiskFiles files(dir);
+    Game g(files);
+    for (int i = 0; i < 2; ++i) {
+      save_monster_file(*g.c, *g.world, 0);
+      save_golbal_file(*g.c, *g.world);
+    }
+    for (auto _ : state) {
+      load_global_file(*g.c, *g.world);
+      load_monster_file(*g.c, *g.world, 0);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_LoadBothFilesFromDisk);
+
 }  // namespace
