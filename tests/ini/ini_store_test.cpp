@@ -36,8 +36,10 @@ TEST(IniStore, AFailedSaveLeavesThePreviousFileWhole) {
   second.write_real("beta", "mon_stat_xp", 999);
   files.fail_next_writes();
   LogCapture log;
-  EXPECT_FALSE(IniStore::save(files, "save2.ini", second));
-  EXPECT_EQ(log.lines().size(), 1u);
+  const FileWrite failed = IniStore::save(files, "save2.ini", second);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(failed.kind(), "write failed: simulated failure");
+  EXPECT_TRUE(log.lines().empty()) << "the caller tells what failed";
   EXPECT_EQ(files.contents().at("save2.ini"), before);
   const IniFile back = IniStore::open(files, "save2.ini");
   EXPECT_EQ(back.read_real("check", "save_complete", -1), 1);

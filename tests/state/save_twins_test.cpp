@@ -66,17 +66,17 @@ TEST(SaveTwins, TheBetterMarkedTwinIsRead) {
     const ChosenTwin chosen = choose_twin(files, monster_twins(2));
     switch (k.expected) {
       case Pick::none:
-        EXPECT_FALSE(chosen.file.exists);
+        EXPECT_FALSE(chosen.file.present());
         break;
       case Pick::plain:
         EXPECT_FALSE(chosen.second);
         EXPECT_EQ(chosen.file.name, "save2.ini");
-        EXPECT_EQ(chosen.file.ini.read_real("alpha", "money", -1), 1);
+        EXPECT_EQ(chosen.ini.read_real("alpha", "money", -1), 1);
         break;
       case Pick::second:
         EXPECT_TRUE(chosen.second);
         EXPECT_EQ(chosen.file.name, "save2_1.ini");
-        EXPECT_EQ(chosen.file.ini.read_real("alpha", "money", -1), 2);
+        EXPECT_EQ(chosen.ini.read_real("alpha", "money", -1), 2);
         break;
     }
   }

@@ -124,14 +124,27 @@ IniFile IniFile::parse(std::string_view text, std::string_view source) {
 
 std::string IniFile::to_text() const {
   std::string out;
-  for (std::size_t i = 0; i < sections_.size(); ++i) {
-    const Section& s = sections_[i];
-    if (i > 0) out += '\n';
+  append_text(out, {}, false);
+  return out;
+}
+
+std::string IniFile::to_text_without(std::string_view section) const {
+  std::string out;
+  append_text(out, section, true);
+  return out;
+}
+
+void IniFile::append_text(std::string& out, std::string_view leave_out, bool every_header) const {
+  bool first = true;
+  for (const Section& s : sections_) {
+    if (every_header && s.name == leave_out) continue;
+    if (!first) out += '\n';
     // Keys before any header read as section "", so its header can be left out
     // only when it comes first, and not when the text would then start with
     // what reads as a byte order mark.
-    const bool headerless = i == 0 && s.name.empty() && !s.entries.empty() &&
+    const bool headerless = first && !every_header && s.name.empty() && !s.entries.empty() &&
                             std::string_view(s.entries.front().key).substr(0, 3) != kByteOrderMark;
+    first = false;
     if (!headerless) {
       out += '[';
       out += s.name;
@@ -144,24 +157,24 @@ std::string IniFile::to_text() const {
       out += '\n';
     }
   }
-  return out;
+}
+
+const IniFile::Section* IniFile::find_section(const std::string& section) const {
+  auto it = section_index_.find(section);
+  return it == section_index_.end() ? nullptr : &sections_[it->second];
 }
 
 const IniFile::Entry* IniFile::find(const std::string& section, const std::string& key) const {
-  for (const Section& s : sections_) {
-    if (s.name != section) continue;
-    auto it = s.index.find(key);
-    return it == s.index.end() ? nullptr : &s.entries[it->second];
-  }
-  return nullptr;
+  const Section* s = find_section(section);
+  if (!s) return nullptr;
+  auto it = s->index.find(key);
+  return it == s->index.end() ? nullptr : &s->entries[it->second];
 }
 
 IniFile::Section& IniFile::section_for_write(const std::string& section) {
-  for (Section& s : sections_) {
-    if (s.name == section) return s;
-  }
-  sections_.push_back(Section{section, {}, {}});
-  return sections_.back();
+  auto [it, added] = section_index_.emplace(section, sections_.size());
+  if (added) sections_.push_back(Section{section, {}, {}});
+  return sections_[it->second];
 }
 
 void IniFile::put(const std::string& section, const std::string& key, std::string value, bool quoted,
@@ -222,37 +235,33 @@ void IniFile::write_string(const std::string& section, const std::string& key, c
 }
 
 bool IniFile::section_delete(const std::string& section) {
-  for (auto it = sections_.begin(); it != sections_.end(); ++it) {
-    if (it->name == section) {
-      sections_.erase(it);
-      return true;
-    }
+  auto it = section_index_.find(section);
+  if (it == section_index_.end()) return false;
+  const std::size_t gone = it->second;
+  section_index_.erase(it);
+  sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(gone));
+  for (auto& [name, i] : section_index_) {
+    if (i > gone) --i;
   }
-  return false;
+  return true;
 }
 
 bool IniFile::key_delete(const std::string& section, const std::string& key) {
-  for (Section& s : sections_) {
-    if (s.name != section) continue;
-    auto it = s.index.find(key);
-    if (it == s.index.end()) return false;
-    const std::size_t gone = it->second;
-    s.index.erase(it);
-    s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(gone));
-    for (auto& [k, i] : s.index) {
-      if (i > gone) --i;
-    }
-    return true;
+  auto found = section_index_.find(section);
+  if (found == section_index_.end()) return false;
+  Section& s = sections_[found->second];
+  auto it = s.index.find(key);
+  if (it == s.index.end()) return false;
+  const std::size_t gone = it->second;
+  s.index.erase(it);
+  s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(gone));
+  for (auto& [k, i] : s.index) {
+    if (i > gone) --i;
   }
-  return false;
+  return true;
 }
 
-bool IniFile::section_exists(const std::string& section) const {
-  for (const Section& s : sections_) {
-    if (s.name == section) return true;
-  }
-  return false;
-}
+bool IniFile::section_exists(const std::string& section) const { return find_section(section) != nullptr; }
 
 bool IniFile::key_exists(const std::string& section, const std::string& key) const {
   return find(section, key) != nullptr;
@@ -267,27 +276,36 @@ std::vector<std::string> IniFile::sections() const {
 
 std::vector<std::string> IniFile::keys(const std::string& section) const {
   std::vector<std::string> out;
-  for (const Section& s : sections_) {
-    if (s.name != section) continue;
-    out.reserve(s.entries.size());
-    for (const Entry& e : s.entries) out.push_back(e.key);
+  if (const Section* s = find_section(section)) {
+    out.reserve(s->entries.size());
+    for (const Entry& e : s->entries) out.push_back(e.key);
   }
   return out;
 }
 
-IniFile IniStore::open(const Files& files, const std::string& name) {
+IniFile IniStore::open(const Files& files, const std::string& name, std::size_t limit) {
   if (!check_plain_file_name(name, "ini open")) return IniFile::parse({}, name);
-  auto text = files.read(name);
-  if (!text) {
-    if (files.exists(name)) log_line("ini: cannot read " + name + "; it is treated as empty");
-    return IniFile::parse({}, name);
+  FileRead r = files.read_file(name, limit);
+  switch (r.status) {
+    case FileStatus::missing:
+      return IniFile::parse({}, name);
+    case FileStatus::unreadable:
+    case FileStatus::not_regular:
+      log_line("ini: cannot read " + name + " (" + r.error + "); it is treated as empty");
+      return IniFile::parse({}, name);
+    case FileStatus::too_large:
+      log_line("ini: " + name + " is " + r.error + "; only its first whole lines within that are read");
+      r.text.resize(r.text.rfind('\n') == std::string::npos ? 0 : r.text.rfind('\n') + 1);
+      break;
+    case FileStatus::ok:
+      break;
   }
   // The game never writes an empty file, so one on disk is damage worth a line.
-  if (text->empty()) log_line("ini: " + name + " is empty; every key takes its default");
-  return IniFile::parse(*text, name);
+  if (r.text.empty()) log_line("ini: " + name + " is empty; every key takes its default");
+  return IniFile::parse(r.text, name);
 }
 
-bool IniStore::save(Files& files, const std::string& name, const IniFile& ini) {
+FileWrite IniStore::save(Files& files, const std::string& name, const IniFile& ini) {
   return files.write(name, ini.to_text());
 }
 
