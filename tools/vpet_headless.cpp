@@ -204,6 +204,10 @@ int main(int argc, char** argv) {
     save_dir = temp.path;
   }
   vpet::DiskFiles files(save_dir);
+  if (!files.ready()) {
+    std::cerr << "vpet-headless: the save folder " << save_dir << " cannot be made\n";
+    return 1;
+  }
 
   vpet::SystemClock system_clock;
 

@@ -24,7 +24,8 @@ std::string kept_aside_message(bool global, const std::vector<int>& slots) {
     }
     out += slots.size() == 1 ? "\nThe save of the monster in slot " + which + " could not be read."
                              : "\nThe saves of the monsters in slots " + which + " could not be read.";
-    out += "\nIt is kept aside untouched until the game is started again.";
+    out += slots.size() == 1 ? "\nIt is kept aside untouched until the game is started again."
+                             : "\nThey are kept aside untouched until the game is started again.";
   }
   return out;
 }
