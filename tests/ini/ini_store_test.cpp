@@ -98,5 +98,37 @@ TEST(IniStore, ARefusedNameOpensEmptyWithOneLogLine) {
   EXPECT_TRUE(files.contents().empty());
 }
 
+TEST(IniFile, ManySectionsAreFoundByNameAndKeepTheirOrder) {
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "[s" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
+  IniFile ini = IniFile::parse(text);
+  ASSERT_EQ(ini.sections().size(), 20000u);
+  EXPECT_TRUE(ini.section_delete("s100"));
+  EXPECT_FALSE(ini.section_exists("s100"));
+  EXPECT_FALSE(ini.section_delete("s100"));
+  // Sections after the one deleted are still found where they are.
+  EXPECT_EQ(ini.read_real("s99", "k", -1), 99);
+  EXPECT_EQ(ini.read_real("s101", "k", -1), 101);
+  EXPECT_EQ(ini.read_real("s19999", "k", -1), 19999);
+  ini.write_real("s15000", "j", 7);
+  ini.write_real("new", "k", 8);
+  EXPECT_EQ(ini.keys("s15000"), (std::vector<std::string>{"k", "j"}));
+  const std::vector<std::string> names = ini.sections();
+  ASSERT_EQ(names.size(), 20000u);
+  EXPECT_EQ(names[99], "s99");
+  EXPECT_EQ(names[100], "s101");
+  EXPECT_EQ(names.back(), "new");
+  const IniFile back = IniFile::parse(ini.to_text());
+  EXPECT_EQ(back.to_text(), ini.to_text());
+  EXPECT_EQ(back.read_real("s15000", "j", -1), 7);
+}
+
+TEST(IniFile, TextWithoutASectionGivesEveryOtherSectionItsHeader) {
+  IniFile ini = IniFile::parse("top=1\n[check]\nsave_inc=3\n[alpha]\nmoney=5\n");
+  EXPECT_EQ(ini.to_text(), "top=1\n\n[check]\nsave_inc=3\n\n[alpha]\nmoney=5\n");
+  EXPECT_EQ(ini.to_text_without("check"), "[]\ntop=1\n\n[alpha]\nmoney=5\n");
+  EXPECT_EQ(IniFile::parse(ini.to_text_without("check")).read_real("", "top", -1), 1);
+}
+
 }  // namespace
 }  // namespace vpet

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/control.h"
+#include "state/save_checks.h"
 #include "state/save_files.h"
 #include "state/save_fixture.h"
 #include "support/log_capture.h"
@@ -213,6 +214,44 @@ TEST(SaveFiles, KeysASaveDoesNotWriteKeepTheirValues) {
   EXPECT_EQ(g.ini("global_save.ini").read_string("extra", "note", ""), "kept");
   EXPECT_EQ(g.ini("save0.ini").read_real("beta", "future_stat", -1), 8);
 }
+
+class CounterAtTheLimit : public ::testing::TestWithParam<double> {};
+
+TEST_P(CounterAtTheLimit, StillRanksTheNewestSaveFirst) {
+  const double start = GetParam();
+  SaveGame g(Storage::memory);
+  {
+    LogCapture quiet;
+    control& c = g.start();
+    c.money = 1;
+    save_golbal_file(c, g.w());
+    save_golbal_file(c, g.w());
+  }
+  for (const char* name : {"global_save.ini", "global_save_1.ini"}) {
+    g.set_key(name, "check", "save_inc", start);
+  }
+  for (double money = 10; money <= 40; money += 10) {
+    SCOPED_TRACE(money);
+    LogCapture quiet;
+    control& c = g.restart();
+    EXPECT_EQ(c.money, money == 10 ? 1 : money - 10);
+    EXPECT_LE(c.global_save_inc, save_inc_limit);
+    c.money = money;
+    save_golbal_file(c, g.w());
+    c.money = money + 5;
+    save_golbal_file(c, g.w());
+    c.money = money;
+    save_golbal_file(c, g.w());
+    for (const char* name : {"global_save.ini", "global_save_1.ini"})
+      EXPECT_LE(g.ini(name).read_real("check", "save_inc", -1), save_inc_limit) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CounterAtTheLimit, ::testing::Values(save_inc_limit - 1, save_inc_limit),
+                         [](const auto& info) {
+                           return info.param == save_inc_limit ? std::string("at_the_limit")
+                                                               : std::string("one_below_the_limit");
+                         });
 
 }  // namespace
 }  // namespace vpet
