@@ -27,16 +27,24 @@ bool whole_in(double v, double lo, double hi) { return v == std::floor(v) && v >
 bool id_or_none(double v, double count) { return v == -1 || whole_in(v, 0, count - 1); }
 std::string at(const char* field, std::size_t i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
+// The line of a fault is made only for a fault: the checks run on every
+// input of the fuzz targets.
 template <class Values>
 void each_whole_in(Faults& f, const char* field, const Values& values, double lo, double hi) {
   std::size_t i = 0;
-  for (double v : values) f.need(whole_in(v, lo, hi), at(field, i++) + " = " + rt::num_to_string(v));
+  for (double v : values) {
+    if (!whole_in(v, lo, hi)) f.need(false, at(field, i) + " = " + rt::num_to_string(v));
+    ++i;
+  }
 }
 
 template <class Values>
 void each_id_or_none(Faults& f, const char* field, const Values& values, double count) {
   std::size_t i = 0;
-  for (double v : values) f.need(id_or_none(v, count), at(field, i++) + " = " + rt::num_to_string(v));
+  for (double v : values) {
+    if (!id_or_none(v, count)) f.need(false, at(field, i) + " = " + rt::num_to_string(v));
+    ++i;
+  }
 }
 
 void sized(Faults& f, const char* field, std::size_t size, double rows) {
@@ -53,26 +61,35 @@ bool finite_value(const rt::Value& v) {
 
 // Every number the field registry reaches.
 void finite(Faults& f, const FieldEntry& e, const FieldView& v) {
-  const std::string name(e.name);
   auto all = [&](const auto& values) {
     for (double d : values)
       if (!std::isfinite(d)) return false;
     return true;
   };
+  auto fault = [&](const std::string& what) { f.need(false, std::string(e.name) + what); };
+  const char* not_finite = " holds a number that is not finite";
   switch (v.kind) {
-    case FieldKind::number: f.need(std::isfinite(*v.number), name + " is not finite"); break;
-    case FieldKind::array: f.need(all(v.array), name + " holds a number that is not finite"); break;
-    case FieldKind::list: f.need(all(*v.list), name + " holds a number that is not finite"); break;
+    case FieldKind::number:
+      if (!std::isfinite(*v.number)) fault(" is not finite");
+      break;
+    case FieldKind::array:
+      if (!all(v.array)) fault(not_finite);
+      break;
+    case FieldKind::list:
+      if (!all(*v.list)) fault(not_finite);
+      break;
     case FieldKind::matrix:
-      for (std::span<double> row : v.rows) f.need(all(row), name + " holds a number that is not finite");
+      for (std::span<double> row : v.rows)
+        if (!all(row)) fault(not_finite);
       break;
     case FieldKind::grid:
       for (int x = 0; x < v.grid->width(); ++x)
         for (int y = 0; y < v.grid->height(); ++y)
-          f.need(std::isfinite(v.grid->get(x, y)), name + " holds a number that is not finite");
+          if (!std::isfinite(v.grid->get(x, y))) fault(not_finite);
       break;
     case FieldKind::map:
-      for (const auto& [key, value] : *v.map) f.need(finite_value(value), name + "[" + key + "] is not finite");
+      for (const auto& [key, value] : *v.map)
+        if (!finite_value(value)) fault("[" + key + "] is not finite");
       break;
     case FieldKind::text:
     case FieldKind::texts:
@@ -175,7 +192,10 @@ bool real_in(double v, double lo, double hi) { return std::isfinite(v) && v >= l
 template <class Values>
 void each_real_in(Faults& f, const char* field, const Values& values, double lo, double hi) {
   std::size_t i = 0;
-  for (double v : values) f.need(real_in(v, lo, hi), at(field, i++) + " = " + rt::num_to_string(v));
+  for (double v : values) {
+    if (!real_in(v, lo, hi)) f.need(false, at(field, i) + " = " + rt::num_to_string(v));
+    ++i;
+  }
 }
 
 void at_most(Faults& f, const char* field, std::size_t size, std::size_t limit) {

@@ -62,6 +62,8 @@ IniFile IniFile::parse(std::string_view text, std::string_view source) {
 
   if (text.substr(0, 3) == kByteOrderMark) text.remove_prefix(3);
   std::string section;  // keys before any header belong to ""
+  // The section the lines go to, made on its first key when it has no header.
+  std::size_t current = std::string::npos;
   bool skipping = false;
   std::size_t pos = 0;
   std::size_t line_no = 0;
@@ -84,6 +86,7 @@ IniFile IniFile::parse(std::string_view text, std::string_view source) {
         section = std::string(trim(line.substr(1, line.size() - 2)));
         skipping = false;
         ini.section_for_write(section);
+        current = ini.section_index_.at(section);
       } else {
         problem = "the section header has no closing ']'; its keys are skipped up to the next section";
         skipping = true;
@@ -102,11 +105,21 @@ IniFile IniFile::parse(std::string_view text, std::string_view source) {
           problem = ini_unquote(value, unquoted);
         }
         if (!problem && !skipping) {
-          const std::string k(key);
-          if (ini.key_exists(section, k)) {
-            report(line_no, "key " + shown(k) + " repeats in [" + shown(section) + "]; the later value is used");
+          if (current == std::string::npos) {
+            ini.section_for_write(section);
+            current = ini.section_index_.at(section);
           }
-          ini.put(section, k, quoted ? unquoted : std::string(value), quoted, line_no);
+          Section& s = ini.sections_[current];
+          auto [it, added] = s.index.try_emplace(std::string(key), s.entries.size());
+          if (added) {
+            s.entries.push_back(Entry{it->first, quoted ? unquoted : std::string(value), quoted, line_no});
+          } else {
+            report(line_no, "key " + shown(key) + " repeats in [" + shown(section) + "]; the later value is used");
+            Entry& e = s.entries[it->second];
+            e.value = quoted ? unquoted : std::string(value);
+            e.quoted = quoted;
+            e.line = line_no;
+          }
         }
       }
     }
