@@ -8,8 +8,9 @@
 namespace vpet::save_limits {
 
 // A save file is far smaller: a monster file with every list full, every
-// card owned at the copies limit and every number at its longest is about
-// 40 KB. A larger file ranks as an unfinished save and is not read past this.
+// card owned at the copies limit and every number at its longest is 27 KB,
+// such a global file 21 KB. A larger file ranks as an unfinished save and is
+// not read past this.
 inline constexpr std::size_t file_bytes = std::size_t(1) << 20;
 // The history grows by one record (about 80 bytes) per stage left, in each
 // of the seven slots; this is some ten thousand generations.
