@@ -112,30 +112,34 @@ INSTANTIATE_TEST_SUITE_P(
         RankCase{"a_text_longer_than_its_check", sealed(3, 1), sealed(9, 2) + "money=5\n", Pick::plain}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SaveTwins, RankOfAMark) {
-  struct Case {
-    const char* text;
-    bool exists;
-    double rank;
-  };
-  const Case cases[] = {
-      {"", false, -1},
-      {"[check]\nsave_inc=8\n", true, -1},
-      {"[check]\nsave_complete=0\nsave_inc=8\n", true, 0},
-      {"[check]\nsave_complete=2\nsave_inc=8\n", true, 0},
-      {"[check]\nsave_complete=1\nsave_inc=8\n", true, 8},
-      {"[check]\nsave_complete=1\n", true, -1},
-      {"[check]\nsave_complete=1\nsave_inc=-3\n", true, -1},
-      {"[check]\nsave_complete=1\nsave_inc=1e300\n", true, -1},
-      {"[check]\nsave_complete=yes\nsave_inc=8\n", true, -1},
-      {"[alpha]\nsave_complete=1\nsave_inc=8\n", true, -1},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.text);
-    LogCapture quiet;
-    EXPECT_EQ(twin_rank(IniFile::parse(k.text), k.exists), k.rank);
-  }
+struct MarkCase {
+  const char* name;
+  const char* text;
+  bool exists;
+  double rank;
+};
+void PrintTo(const MarkCase& k, std::ostream* os) { *os << k.name; }
+
+class MarkRank : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(MarkRank, OfAMarkAlone) {
+  const MarkCase& k = GetParam();
+  LogCapture quiet;
+  EXPECT_EQ(twin_rank(IniFile::parse(k.text), k.exists), k.rank);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MarkRank,
+    ::testing::Values(MarkCase{"missing", "", false, -1}, MarkCase{"no_save_complete", "[check]\nsave_inc=8\n", true, -1},
+                      MarkCase{"unfinished", "[check]\nsave_complete=0\nsave_inc=8\n", true, 0},
+                      MarkCase{"complete_is_not_1", "[check]\nsave_complete=2\nsave_inc=8\n", true, 0},
+                      MarkCase{"finished", "[check]\nsave_complete=1\nsave_inc=8\n", true, 8},
+                      MarkCase{"finished_without_a_counter", "[check]\nsave_complete=1\n", true, -1},
+                      MarkCase{"a_negative_counter", "[check]\nsave_complete=1\nsave_inc=-3\n", true, -1},
+                      MarkCase{"a_counter_past_the_limit", "[check]\nsave_complete=1\nsave_inc=1e300\n", true, -1},
+                      MarkCase{"complete_is_no_number", "[check]\nsave_complete=yes\nsave_inc=8\n", true, -1},
+                      MarkCase{"the_mark_in_another_section", "[alpha]\nsave_complete=1\nsave_inc=8\n", true, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveTwins, AMonsterSlotLoadsFromTheTwinThatFinishedItsSave) {
   SaveGame g;
