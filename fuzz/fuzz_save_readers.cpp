@@ -12,14 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "fuzz_game.h"
 #include "pet/catch_up.h"
 #include "pet/derived_stats.h"
-#include "platform/calendar/calendar.h"
-#include "platform/files.h"
-#include "platform/headless/headless_machine.h"
-#include "platform/log.h"
 #include "platform/runtime/world.h"
-#include "shell/control.h"
 #include "state/history_file.h"
 #include "state/save_files.h"
 #include "support/game_checks.h"
@@ -27,42 +23,11 @@
 namespace {
 
 using namespace vpet;
+using fuzz::check;
+using fuzz::start_time;
 
-void check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-const double start_time = date_create_datetime(2025, 1, 15, 12, 0, 0);
-
-struct Game {
-  MemoryFiles files;
-  MonospaceMetrics metrics;
-  EmptySheets sheets;
-  HeadlessMachine machine{metrics, files, sheets, start_time};
-  std::unique_ptr<rt::World> world;
-  control* c = nullptr;
-  GameState at_start;
-
-  Game() {
-    world = std::make_unique<rt::World>(machine.backends());
-    world->rng.pin_fresh_seed(99);
-    c = &world->create<control>(0, 0);
-    at_start = *c;
-  }
-  // The game as its start-up left it, on an empty save folder.
-  void reset() {
-    files = MemoryFiles{};
-    static_cast<GameState&>(*c) = at_start;
-    machine.clock.set(start_time);
-    world->rng.pin_fresh_seed(99);
-  }
-};
-
-Game& game() {
-  static Game* g = [] {
-    set_log_sink([](const std::string&) {});
-    return new Game();
-  }();
+fuzz::FuzzGame& game() {
+  static fuzz::FuzzGame* g = new fuzz::FuzzGame();
   return *g;
 }
 
@@ -70,7 +35,7 @@ Game& game() {
 // full decks, food and droppings on the floor and full graphs, each slot's
 // stages in the history. Its saves are the seeds.
 void write_seeds(const std::string& dir) {
-  Game& g = game();
+  fuzz::FuzzGame& g = game();
   g.reset();
   control& c = *g.c;
   rt::World& w = *g.world;
@@ -139,7 +104,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Game& g = game();
+  fuzz::FuzzGame& g = game();
   const std::string text(reinterpret_cast<const char*>(data), size);
   g.files.write(global_save_name, text);
   g.files.write("save0.ini", text);

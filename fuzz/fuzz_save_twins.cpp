@@ -12,13 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/calendar/calendar.h"
-#include "platform/files.h"
-#include "platform/headless/headless_machine.h"
+#include "fuzz_game.h"
 #include "platform/ini/ini.h"
-#include "platform/log.h"
-#include "platform/runtime/world.h"
-#include "shell/control.h"
 #include "state/field_registry.h"
 #include "state/save_files.h"
 #include "state/save_twins.h"
@@ -29,11 +24,7 @@ namespace {
 
 using namespace vpet;
 
-void check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-const double start_time = date_create_datetime(2025, 1, 15, 12, 0, 0);
+using fuzz::check;
 
 std::string dump(const control& c, const std::vector<std::string>& fields) {
   std::string json, error;
@@ -65,23 +56,12 @@ Twin judge(const std::string& twin, const std::string& written) {
   return Twin::damaged;
 }
 
-struct Game {
-  MemoryFiles files;
-  MonospaceMetrics metrics;
-  EmptySheets sheets;
-  HeadlessMachine machine{metrics, files, sheets, start_time};
-  std::unique_ptr<rt::World> world;
-  control* c = nullptr;
-  GameState at_start;
+struct Game : fuzz::FuzzGame {
   // The twins as the game wrote them, and the records each pair loads.
   std::string older_global, newer_global, older_monster, newer_monster;
   std::string global_older, global_newer, monster_older, monster_newer;
 
   Game() {
-    world = std::make_unique<rt::World>(machine.backends());
-    world->rng.pin_fresh_seed(99);
-    c = &world->create<control>(0, 0);
-    at_start = *c;
     play(1);
     older_global = *files.read(global_save_name);
     older_monster = *files.read("save0.ini");
@@ -119,14 +99,11 @@ struct Game {
   // collection).
   void load_pair(const std::string& global_plain, const std::string& global_second, const std::string& monster_plain,
                  const std::string& monster_second, std::string& global, std::string& monster) {
-    files = MemoryFiles{};
+    reset();
     files.write(global_save_name, global_plain);
     if (!global_second.empty()) files.write(global_save_twin_name, global_second);
     files.write("save0.ini", monster_plain);
     if (!monster_second.empty()) files.write("save0_1.ini", monster_second);
-    static_cast<GameState&>(*c) = at_start;
-    machine.clock.set(start_time);
-    world->rng.pin_fresh_seed(99);
     load_global_file(*c, *world);
     global = dump(*c, vpet::testing::global_save_fields);
     load_monster_file(*c, *world, 0);
@@ -135,10 +112,7 @@ struct Game {
 };
 
 Game& game() {
-  static Game* g = [] {
-    set_log_sink([](const std::string&) {});
-    return new Game();
-  }();
+  static Game* g = new Game();
   return *g;
 }
 

@@ -32,20 +32,12 @@ bool write_all(int fd, const std::string& data) {
   return true;
 }
 
-int fsync_retrying(int fd) {
+// A sync interrupted by a signal is made again. A new file needs
+// fdatasync only: its bytes and what reads them back, not its times.
+int retrying(int (*sync)(int), int fd) {
   int r;
   do {
-    r = ::fsync(fd);
-  } while (r != 0 && errno == EINTR);
-  return r;
-}
-
-// The file's bytes and what is needed to read them back; its times are not
-// worth a second flush.
-int fdatasync_retrying(int fd) {
-  int r;
-  do {
-    r = ::fdatasync(fd);
+    r = sync(fd);
   } while (r != 0 && errno == EINTR);
   return r;
 }
@@ -172,7 +164,7 @@ FileWrite DiskFiles::write(const std::string& name, const std::string& contents)
   if (!write_all(fd, contents)) {
     step = "write";
     err = errno;
-  } else if (fdatasync_retrying(fd) != 0) {
+  } else if (retrying(::fdatasync, fd) != 0) {
     step = "sync";
     err = errno;
   }
@@ -192,7 +184,7 @@ FileWrite DiskFiles::write(const std::string& name, const std::string& contents)
   // The rename is durable only once the folder itself is synced.
   const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
-    if (fsync_retrying(dir) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    if (retrying(::fsync, dir) != 0 && errno != EINVAL && errno != ENOTSUP) {
       log_line("files: wrote " + name + " but could not sync the folder: " + errno_text(errno));
     }
     ::close(dir);

@@ -171,10 +171,11 @@ TwinFile read_twin(const Files& files, const std::string& name) {
 
 namespace {
 
-// Without a check of its own beside a twin with one, a twin is an older
-// save or one whose mark was damaged: either way not the newest whole one.
+// Without a check of its own beside a whole twin with one, a twin is an
+// older save or one whose mark was damaged: either way not the newest whole
+// one. Beside a damaged twin it may be the only whole record, and is not.
 void demote_unchecked(TwinFile& t, const TwinFile& other) {
-  if (t.status != FileStatus::ok || t.check != TextCheck::none || other.check == TextCheck::none) return;
+  if (t.status != FileStatus::ok || t.check != TextCheck::none || other.check != TextCheck::match) return;
   if (t.rank > 0) log_line("save: " + t.name + " has no checksum while " + other.name + " has one; it ranks as an " +
                            "unfinished save");
   t.rank = std::min(t.rank, 0.0);

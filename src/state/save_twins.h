@@ -98,10 +98,11 @@ struct ChosenTwin {
   double highest_save_inc = -1;
 };
 // The second twin only when it ranks strictly higher; a tie goes to the
-// plain twin, except that a second twin on disk beats a plain twin that is
-// not there at all. When one twin carries a length and checksum and the
-// other does not, the other ranks as unfinished: it is either an older save
-// or a newer one whose mark was damaged.
+// plain twin, except that a whole twin beats one that is not, and a second
+// twin on disk beats a plain twin that is not there at all. When one twin
+// is whole with a length and checksum and the other has none, the other
+// ranks as unfinished: it is either an older save or a newer one whose mark
+// was damaged.
 ChosenTwin choose_twin(const Files& files, const TwinNames& names, bool parse_chosen = true);
 
 // The file a save of the record goes to: the twin the flag chooses, unless

@@ -79,25 +79,6 @@ const TwinNames names_of(Record r) { return r == Record::monster ? monster_twins
 const char* record_name(Record r) { return r == Record::monster ? "monster" : "global"; }
 void PrintTo(Record r, std::ostream* os) { *os << record_name(r); }
 
-// Both records saved twice: the plain twins hold the first variant, the
-// second twins the newer one.
-void save_two_generations(SaveGame& g) {
-  LogCapture quiet;
-  control& c = g.start();
-  set_global_record(c, 1);
-  c.monster_file_id = {40, -1, -1, -1, -1, -1, -1};
-  c.last_mon_file_id = 0;
-  set_monster_record(c, 1);
-  save_monster_file(c, g.w(), 0);
-  save_golbal_file(c, g.w());
-  set_global_record(c, 2);
-  c.monster_file_id = {40, -1, -1, -1, -1, -1, -1};
-  c.last_mon_file_id = 0;
-  set_monster_record(c, 2);
-  save_monster_file(c, g.w(), 0);
-  save_golbal_file(c, g.w());
-}
-
 // Both records as a start-up reads them from `files` without `left_out`.
 std::string records_without(const std::map<std::string, std::string>& files, const std::string& left_out) {
   SaveGame g(Storage::memory);
@@ -114,7 +95,7 @@ TEST_P(DamagedTwin, TheWholeOlderTwinLoadsFieldForFieldAndStaysAfterTwoSavesAndA
   const auto [record, which] = GetParam();
   const Damage& damage = damages[which];
   SaveGame g(Storage::memory);
-  save_two_generations(g);
+  save_player(g);
   const std::string newer = names_of(record).second;
   const std::string expected = records_without(g.memory.contents(), newer);
   ASSERT_NE(expected, records_without(g.memory.contents(), "")) << "the twins must hold different records";

@@ -14,6 +14,8 @@
 #include "state/field_registry.h"
 #include "state/save_files.h"
 #include "state/save_twins.h"
+#include "support/case_names.h"
+#include "support/log_capture.h"
 #include "support/saved_fields.h"
 #include "support/started_game.h"
 
@@ -220,5 +222,46 @@ inline std::string dump(const control& c, const std::vector<std::string>& names)
 // Every field each record's file keeps, as JSON, for comparing records field for field.
 inline std::string global_record(const control& c) { return dump(c, vpet::testing::global_save_fields); }
 inline std::string monster_record(const control& c) { return dump(c, vpet::testing::monster_save_fields); }
+
+// A player some way into the game with a monster in slot 0, saved as a
+// running game saves: once with record `variant` 1 into the plain twins
+// and, with `twice`, again with variant 2 into the second twins.
+inline void save_player(SaveGame& g, bool twice = true) {
+  LogCapture quiet;
+  control& c = g.start();
+  for (double variant = 1; variant <= (twice ? 2 : 1); ++variant) {
+    set_global_record(c, variant);
+    c.monster_file_id = {40, -1, -1, -1, -1, -1, -1};
+    c.last_mon_file_id = 0;
+    set_monster_record(c, variant);
+    save_monster_file(c, g.w(), 0);
+    save_golbal_file(c, g.w());
+  }
+}
+
+// The field a save key stores: "money", entry i of "food_amount[i]", or cell
+// [r, j] of "tournament_daily_resault_data[r,j]".
+inline double stored_value(control& c, const std::string& key) {
+  const std::size_t open = key.find('[');
+  if (open == std::string::npos) return *find_field(key)->view(c).number;
+  FieldView v = find_field(key.substr(0, open))->view(c);
+  const std::string inside = key.substr(open + 1, key.size() - open - 2);
+  const std::size_t comma = inside.find(',');
+  if (comma == std::string::npos) return v.array[std::stoul(inside)];
+  return v.rows[std::stoul(inside.substr(0, comma))][std::stoul(inside.substr(comma + 1))];
+}
+
+// The name of a case that stores `raw` under `key`: "UI_theme=0.5" gives
+// "UI_theme_0p5", "money=-1" "money_minus1".
+inline std::string key_value_case_name(const std::string& key, const std::string& raw) {
+  std::string text = key + "_";
+  for (char ch : raw) {
+    if (ch == '-') text += "minus";
+    else if (ch == '.') text += "p";
+    else if (ch == '+') text += "plus";
+    else text += ch;
+  }
+  return test::case_name(text);
+}
 
 }  // namespace vpet

@@ -288,29 +288,7 @@ struct BoundCase {
 };
 void PrintTo(const BoundCase& k, std::ostream* os) { *os << k.key << "=" << k.raw; }
 
-// "UI_theme=0.5" -> "UI_theme_0p5", "money=-1" -> "money_minus1".
-std::string bound_name(const BoundCase& k) {
-  std::string text = std::string(k.key) + "_";
-  for (const char* p = k.raw; *p; ++p) {
-    if (*p == '-') text += "minus";
-    else if (*p == '.') text += "p";
-    else if (*p == '+') text += "plus";
-    else text += *p;
-  }
-  return test::case_name(text);
-}
 
-// The field a key stores: "money", or entry i of "food_amount[i]", or cell
-// [r, j] of "tournament_daily_resault_data[r,j]".
-double stored(const control& c, const std::string& key) {
-  const std::size_t open = key.find('[');
-  if (open == std::string::npos) return *find_field(key)->view(const_cast<control&>(c)).number;
-  FieldView v = find_field(key.substr(0, open))->view(const_cast<control&>(c));
-  const std::string inside = key.substr(open + 1, key.size() - open - 2);
-  const std::size_t comma = inside.find(',');
-  if (comma == std::string::npos) return v.array[std::stoul(inside)];
-  return v.rows[std::stoul(inside.substr(0, comma))][std::stoul(inside.substr(comma + 1))];
-}
 
 class GlobalBounds : public ::testing::TestWithParam<BoundCase> {};
 
@@ -322,7 +300,7 @@ TEST_P(GlobalBounds, TheLastValidValueIsKeptAndTheFirstInvalidOneRefused) {
   g.set_raw("global_save.ini", k.section, k.key, k.raw);
   LogCapture log;
   control& fresh = g.restart();
-  EXPECT_EQ(stored(fresh, k.key), k.expected);
+  EXPECT_EQ(stored_value(fresh, k.key), k.expected);
   EXPECT_EQ(log.count(std::string("] ") + k.key + " "), k.log_lines);
 }
 
@@ -396,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"statistics_global[2]", "1000000000000000", save_limits::statistic, 0, "statistics"},
         BoundCase{"statistics_global[2]", "1e16", 0, 1, "statistics"},
         BoundCase{"statistics_global[2]", "-1", 0, 1, "statistics"}),
-    [](const auto& info) { return bound_name(info.param); });
+    [](const auto& info) { return key_value_case_name(info.param.key, info.param.raw); });
 
 TEST(GlobalLoad, AWorldMapStageOutsideTheMapTakesStageZero) {
   SaveGame g;

@@ -184,21 +184,7 @@ struct BoundCase {
 void PrintTo(const BoundCase& k, std::ostream* os) { *os << k.key << "=" << k.raw; }
 constexpr double now = -99;
 
-std::string bound_name(const BoundCase& k) {
-  std::string text = std::string(k.key) + "_";
-  for (const char* p = k.raw; *p; ++p) {
-    if (*p == '-') text += "minus";
-    else if (*p == '.') text += "p";
-    else text += *p;
-  }
-  return test::case_name(text);
-}
 
-double stored(control& c, const std::string& key) {
-  const std::size_t open = key.find('[');
-  if (open == std::string::npos) return *find_field(key)->view(c).number;
-  return find_field(key.substr(0, open))->view(c).array[std::stoul(key.substr(open + 1))];
-}
 
 class MonsterBounds : public ::testing::TestWithParam<BoundCase> {};
 
@@ -211,7 +197,7 @@ TEST_P(MonsterBounds, TheLastValidValueIsKeptAndTheFirstInvalidOneRefused) {
   LogCapture log;
   control& c = load_from(g, adult + k.key + "=" + k.raw + "\n");
   ASSERT_EQ(c.bullet[1].is_unobtainable, 0) << "card 1 can be owned";
-  EXPECT_EQ(stored(c, k.key), k.expected == now ? g.w().clock.now() : k.expected);
+  EXPECT_EQ(stored_value(c, k.key), k.expected == now ? g.w().clock.now() : k.expected);
   EXPECT_EQ(log.count(std::string("] ") + k.key + " "), k.log_lines);
 }
 
@@ -254,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"stat_change_tick_counter", "1000000001", 0, 1},
         BoundCase{"mon_date_birth", "1e300", now, 1}, BoundCase{"mon_date_last_active", "-5", now, 1},
         BoundCase{"last_daily_reward_date", "inf", now, 1}),
-    [](const auto& info) { return bound_name(info.param); });
+    [](const auto& info) { return key_value_case_name(info.param.key, info.param.raw); });
 
 TEST(MonsterLoad, BadIdsInArraysTakeTheirDefaults) {
   SaveGame g;

@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         RankCase{"a_damaged_twin_still_beats_a_missing_one", std::nullopt, damaged(sealed(7, 2)), Pick::second},
         RankCase{"a_twin_without_a_check_beside_one_with_it_ranks_as_unfinished", sealed(5, 1),
                  marked("save_complete=1\nsave_inc=9\n", 2), Pick::plain},
+        RankCase{"a_twin_without_a_check_beside_a_damaged_one_is_the_whole_record", damaged(sealed(7, 1)),
+                 marked("save_complete=1\nsave_inc=5\n", 2), Pick::second},
         RankCase{"a_mark_cut_inside_its_check", sealed(3, 1), marked("save_length=12\n", 2), Pick::plain},
         RankCase{"a_check_without_its_text", sealed(3, 1),
                  "[check]\nsave_length=10\nsave_crc=1\nsave_complete=1\nsave_inc=9\n", Pick::plain},

@@ -42,24 +42,7 @@ class UnreadableTwin : public ::testing::TestWithParam<std::tuple<Record, Twin>>
 TEST_P(UnreadableTwin, TheLastGoodRecordLoadsOnceTheFileReadsAgain) {
   const auto [record, twin] = GetParam();
   SaveGame g(Storage::memory);
-  {
-    LogCapture quiet;
-    control& c = g.start();
-    set_global_record(c, 1);
-    c.monster_file_id = {40, -1, -1, -1, -1, -1, -1};
-    c.last_mon_file_id = 0;
-    set_monster_record(c, 1);
-    save_monster_file(c, g.w(), 0);
-    save_golbal_file(c, g.w());
-    if (twin == Twin::newer) {
-      set_global_record(c, 2);
-      c.monster_file_id = {40, -1, -1, -1, -1, -1, -1};
-      c.last_mon_file_id = 0;
-      set_monster_record(c, 2);
-      save_monster_file(c, g.w(), 0);
-      save_golbal_file(c, g.w());
-    }
-  }
+  save_player(g, twin == Twin::newer);
   const TwinNames names = record == Record::monster ? monster_twins(0) : global_twins();
   const std::string bad = twin == Twin::only ? names.plain : names.second;
   const std::string bad_text = *g.text(bad);
