@@ -34,7 +34,9 @@ struct MainLoopFields {
   double device_swipe_state = 0;
   double pressed_on_device_x = 0;
   double button_glow_state = 0;
-  std::array<double, 3> training_prev_stat{};  // attack, defence, speed before the last game
+  // The shown stat (stat / 10, to the nearest whole number) of attack,
+  // defence and speed when a training game began; -1 none.
+  std::array<double, 3> training_prev_stat{-1, -1, -1};
   double new_food_clear_counter = 0;
   double new_card_clear_counter = 0;
   double game_2048_undo = 0;  // requested by the undo button, consumed by the next 2048 step
