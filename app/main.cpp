@@ -44,6 +44,12 @@ int main(int, char**) {
     return 1;
   }
   vpet::DiskFiles files(save_folder());
+  if (!files.ready()) {
+    const std::string text = "The folder for the saves cannot be made:\n" + files.folder() +
+                             "\n\nThe game cannot keep your progress and does not start.";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "vpet", text.c_str(), nullptr);
+    return 1;
+  }
   vpet::SystemClock clock;
   vpet::DesktopOnlineService online;
   // The LAN sockets: servers and listeners bind every address of the

@@ -257,7 +257,7 @@ int main(int argc, char** argv) {
   }
   vpet::DiskFiles files(save_dir);
   if (!files.ready()) {
-    std::cerr << "vpet-headless: cannot use the save folder " << save_dir << "\n";
+    std::cerr << "vpet-headless: the save folder " << save_dir << " cannot be made\n";
     return 1;
   }
 

@@ -8,6 +8,7 @@
 #include "battle/battle_values.h"
 #include "battle/local_player.h"
 #include "battle/peer_player.h"
+#include "battle/projectile.h"
 #include "lan/battle_hooks.h"
 #include "platform/log.h"
 #include "platform/runtime/ds.h"
@@ -21,9 +22,9 @@ namespace {
 bool whole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
 // `v` when `ok` holds, else `fallback` with one log line naming the value.
-double checked(const char* name, double v, bool ok, double fallback) {
+double checked(const char* name, double v, bool ok, double fallback, const char* whose = "a battle master's") {
   if (ok) return v;
-  log_line(std::string("Error: a battle master's set-up brought ") + name + " " + rt::num_to_string(v) +
+  log_line(std::string("Error: ") + whose + " set-up brought " + name + " " + rt::num_to_string(v) +
            "; it takes " + rt::num_to_string(fallback));
   return fallback;
 }
@@ -87,6 +88,39 @@ std::int64_t make_master_copy(GameState& gs, rt::World& w, const MasterSetup& s)
               none_or_found(s.field_wallpaper, [&cat](double id) { return find_wallpaper(cat, id); }), -1);
   if (m.match_type == match_field_control) m.tc_enable = 1;
   return m.id();
+}
+
+std::int64_t make_bullet_copy(GameState& gs, rt::World& w, const BulletSetup& s) {
+  auto in = [](double v, double lo, double hi) { return whole(v) && v >= lo && v <= hi; };
+  const char* bad = !find_bullet(gs, s.bullet_id)            ? "its card is not in the catalogue"
+                    : !in(s.side, 0, 1)                      ? "its side is not 0 or 1"
+                    : !in(s.lane, 0, 2)                      ? "its lane is not 0 to 2"
+                    : !in(s.card_level, 0, 5)                ? "its level is not 0 to 5"
+                    : !in(s.ele_prof_factor, 0, 4)           ? "its proficiency is not 0 to 4"
+                    : !in(s.player_master_pos, 0, 1)         ? "its position is not 0 or 1"
+                                                             : nullptr;
+  if (bad) {
+    log_line("Error: a projectile's set-up of card " + rt::num_to_string(s.bullet_id) + " made nothing: " + bad);
+    return 0;
+  }
+  bullet_obj& b = w.create<bullet_obj>(0, 0, bullet_layer, gs);
+  b.bullet_id = s.bullet_id;
+  b.side = s.side;
+  b.lane = s.lane;
+  b.card_level = s.card_level;
+  b.ele_prof_factor = s.ele_prof_factor;
+  b.player_master_pos = s.player_master_pos;
+  const char* whose = "a projectile's";
+  // A direction other than the two becomes its side's.
+  b.mov_direction = checked("mov_direction", s.mov_direction, s.mov_direction == 1 || s.mov_direction == -1,
+                            s.side == 0 ? -1 : 1, whose);
+  b.field_pos = checked("field_pos", s.field_pos, std::isfinite(s.field_pos), -1, whose);
+  b.energy = checked("energy", s.energy, std::isfinite(s.energy), 1, whose);
+  for (std::size_t k = 0; k < b.LAN_random.size(); ++k)
+    b.LAN_random[k] = checked("LAN_random", s.LAN_random[k], in(s.LAN_random[k], 0, 255), 0, whose);
+  b.prev_lane = checked("prev_lane + 1", s.prev_lane_plus_one, in(s.prev_lane_plus_one, 0, 3), 0, whose) - 1;
+  b.speed_adjustment = checked("speed_adjustment", s.speed_adjustment, std::isfinite(s.speed_adjustment), 0, whose);
+  return b.id();
 }
 
 void clear_unlinked_battle(rt::World& w) {

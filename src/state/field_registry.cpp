@@ -106,7 +106,8 @@ std::vector<FieldEntry> build_table() {
       // Statistics.
       F(statistics_global),
       // Save bookkeeping.
-      F(global_save_file_alt), F(monster_save_file_alt), F(global_save_inc),
+      F(global_save_file_alt), F(monster_save_file_alt), F(global_save_inc), F(global_save_kept_aside),
+      F(monster_slot_kept_aside), F(global_save_keep_twin), F(monster_save_keep_twin), F(save_failure_told),
       // The monster record.
       F(mon_stat_id), F(mon_stat_gen), F(mon_file_id), F(mon_name_custom), F(mon_UID), F(mon_evo_path),
       F(mon_date_birth), F(mon_date_hatch), F(mon_date_last_active), F(mon_date_last_active_utc_offset),

@@ -313,7 +313,7 @@ TEST_F(RunningBattle, TheHeadlineLasts250StepsAndTheResultsScreenArrivesIn100) {
   c().card_surface[8] = 12345;  // not a surface any more
   steps(1);
   ai().current_health = 0;
-  bullet_obj& b = create_bullet(c(), w(), own(), 3, 1);
+  bullet_obj& b = *create_bullet(c(), w(), own(), 3, 1);
   steps(1);  // the end test fires
   ASSERT_EQ(m().post_battle_state, 1);
   // Card 8 levels up during the post-battle.
@@ -401,8 +401,8 @@ TEST_F(RunningBattle, AComboWindowClosesWhenItsStepsRunOut) {
 
 TEST_F(RunningBattle, MovedFlagsAreClearedInEveryUnpausedStepOfARunningBattle) {
   start_battle();
-  bullet_obj& a = create_bullet(c(), w(), own(), 3, 1);
-  bullet_obj& b = create_bullet(c(), w(), ai(), 4, 0);
+  bullet_obj& a = *create_bullet(c(), w(), own(), 3, 1);
+  bullet_obj& b = *create_bullet(c(), w(), ai(), 4, 0);
   a.has_moved = b.has_moved = 1;
   steps(1);
   EXPECT_EQ(a.has_moved, 0);
@@ -669,7 +669,7 @@ TEST_F(DeveloperKeys, DoNothingOutsideADeveloperBuild) {
   start_battle();
   steps(1);
   const double energy = own().current_energy;
-  bullet_obj& b = create_bullet(c(), w(), own(), 3, 1);
+  bullet_obj& b = *create_bullet(c(), w(), own(), 3, 1);
   for (const char* key : {"enter", "shift", "space", "q"}) press(key);
   EXPECT_EQ(ai().current_health, 200);
   EXPECT_LT(own().current_energy, energy + 1);
@@ -697,7 +697,7 @@ TEST_F(DeveloperBuildKeys, ActOnTheBattle) {
   const double energy = own().current_energy;
   press("shift");
   EXPECT_NEAR(own().current_energy, energy + 5 + 0.0285, 1e-4);
-  bullet_obj& b = create_bullet(c(), w(), own(), 3, 1);
+  bullet_obj& b = *create_bullet(c(), w(), own(), 3, 1);
   press("q");
   EXPECT_DOUBLE_EQ(b.energy, 1.3);
   press("space");

@@ -109,8 +109,9 @@ class PlayCard : public BattleTest {
 TEST_F(PlayCard, APlayMakesTheProjectileAndPaysForIt) {
   shape(2, 5, card_type_defense);
   c().card_pool_xp[60] = 0;
-  // The refill: deck 1 (cards 10..20 usable) less the hand's 11 and 12: 9 candidates.
-  script_irandom(8, {3});
+  // The projectile's bob phase, then the refill: deck 1 (cards 10..20
+  // usable) less the hand's 11 and 12: 9 candidates.
+  w().rng.script({rt::Random::raw_for_random(0.25), rt::Random::raw_for_irandom(3, 8)});
   ASSERT_TRUE(play_card(c(), w(), *own, 0, 0));
 
   ASSERT_EQ(w().count<bullet_obj>(), 1);
@@ -122,9 +123,10 @@ TEST_F(PlayCard, APlayMakesTheProjectileAndPaysForIt) {
   EXPECT_EQ(b.field_pos, 700);
   EXPECT_EQ(b.player_master, double(own->id()));
   EXPECT_EQ(b.battle_master, double(master->id()));
-  const std::string level = rt::num_to_string(get_card_level(c(), c(), c(), 60));
-  const std::string prof = rt::num_to_string(get_card_proficency(c(), c(), *own, 60));
-  EXPECT_EQ(calls(), (std::vector<std::string>{"create_bullet_ext 60 1 " + level + " " + prof + " side 0 position 0"}));
+  EXPECT_EQ(b.card_level, get_card_level(c(), c(), c(), 60));
+  EXPECT_EQ(b.ele_prof_factor, get_card_proficency(c(), c(), *own, 60));
+  EXPECT_EQ(b.float_animation_counter, 2.5);
+  EXPECT_TRUE(calls().empty());
 
   EXPECT_EQ(own->current_energy, 15);
   EXPECT_EQ(own->slot[0][slot_cooldown], 30);

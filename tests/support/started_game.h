@@ -14,7 +14,7 @@ namespace vpet {
 // A save folder in memory that remembers the order of its writes.
 class RecordingFiles : public MemoryFiles {
  public:
-  bool write(const std::string& name, const std::string& contents) override {
+  FileWrite write(const std::string& name, const std::string& contents) override {
     written.push_back(name);
     return MemoryFiles::write(name, contents);
   }
