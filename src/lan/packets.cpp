@@ -214,6 +214,7 @@ void host_receives(GameState& gs, rt::World& w, const NetEvent& e, const Header&
   switch (h.CMD) {
     case cmd_disconnect:
       // The client closes its end; that end removes its mirror.
+      log_line("The player at socket " + std::to_string(e.socket) + " leaves");
       return;
     case cmd_fast_sync:
     case cmd_slow_sync:

@@ -166,9 +166,13 @@ TEST(LanLeaving, TellingSendsTheLeaveBeforeTheConnectionEnds) {
   ASSERT_FALSE(HasFatalFailure());
   const std::int64_t own = client.own_player();
   const double socket = client.c().Client;
+  const std::string host_end = std::to_string(lantest::host_socket_of_client(host));
   host.seen.clear();
   disconnect(client.c(), client.w(), 1);
+  LogCapture log;
   ASSERT_TRUE(pump_until({&host, &client}, [&] { return host.c().lan_connections.empty(); }));
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"The player at socket " + host_end + " leaves",
+                                               "Player disconnection at socket " + host_end}));
   ASSERT_EQ(host.seen.size(), 2u);
   EXPECT_EQ(host.seen[0].type, NetEventType::data);
   EXPECT_EQ(hex(host.seen[0].buffer), "04 " + le32((unsigned long long)socket) + " " + le32(own) + " 02");
