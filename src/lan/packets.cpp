@@ -270,7 +270,7 @@ void client_receives(GameState& gs, rt::World& w, const NetEvent& e, const Heade
 
 }  // namespace
 
-std::string build_packet(GameState& gs, std::int64_t inst, double client_id, int CMD, int event_id) {
+std::string build_packet(const GameState& gs, std::int64_t inst, double client_id, int CMD, int event_id) {
   const SyncTables* about = find_sync_tables(gs, inst);
   int kind = object_type_control;
   if (CMD == cmd_destroy)

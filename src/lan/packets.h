@@ -32,7 +32,7 @@ SendResult send_data(GameState& gs, rt::World& w, std::int64_t client_inst, std:
 // through its `p1`; the host to every greeted peer's mirror other than `inst`.
 void send_to_peers(GameState& gs, rt::World& w, std::int64_t inst, int CMD, int event_id = 0);
 // The packet send_data would build, or "" (logged) when it can build none.
-std::string build_packet(GameState& gs, std::int64_t inst, double client_id, int CMD, int event_id);
+std::string build_packet(const GameState& gs, std::int64_t inst, double client_id, int CMD, int event_id);
 
 // Decodes the message of one networking event (type 3) and applies it.
 // Every message it drops, short ones included, gets one debug-log line
