@@ -10,6 +10,7 @@
 #include "platform/calendar/clocks.h"
 #include "platform/disk_files.h"
 #include "platform/log.h"
+#include "platform/net/asio_network.h"
 #include "platform/runtime/world.h"
 #include "platform/sdl/desktop_online.h"
 #include "platform/sdl/sdl_platform.h"
@@ -51,6 +52,9 @@ int main(int, char**) {
   }
   vpet::SystemClock clock;
   vpet::DesktopOnlineService online;
+  // The LAN sockets: servers and listeners bind every address of the
+  // device (0.0.0.0), the game's default.
+  vpet::AsioNetwork network(clock);
 
   vpet::rt::Backends b;
   b.canvas = &platform->canvas();
@@ -61,6 +65,7 @@ int main(int, char**) {
   b.host = &platform->host();
   b.online = &online;
   b.sheets = art.get();
+  b.network = &network;
   b.profile.device = vpet::DeviceKind::desktop;
   b.profile.developer = VPET_DEVELOPER != 0;
 

@@ -1,13 +1,24 @@
 #include "lan/sync_step.h"
 
+#include "lan/connections.h"
+#include "lan/host_peers.h"
+#include "lan/sync_registry.h"
+#include "platform/runtime/world.h"
 #include "state/game_state.h"
 
 namespace vpet {
 
-void sync_step(GameState& c, rt::World&) {
-  const bool lan_game = c.boIsServer == 1 || c.boIsClient == 1;
-  c.boIsLANGame = lan_game ? 1 : 0;
-  c.boIsMaster = (c.boIsServer == 1 || !lan_game) ? 1 : 0;
+void lan_status_stage(GameState& gs, rt::World& w) {
+  check_connect_timeout(gs, w);
+  if (gs.Server >= 0) check_host_connections(gs, w);
+  forget_gone_records(gs, w);
+  update_lan_status(gs, w);
+}
+
+void sync_step(GameState& gs, rt::World& w) {
+  lan_status_stage(gs, w);
+  // Then the discovery broadcast and the sending of the registered instances.
+  finish_lan_work(gs, w);
 }
 
 }  // namespace vpet

@@ -1,19 +1,18 @@
 #pragma once
-
 #include "platform/runtime/fwd.h"
 
 namespace vpet {
 
 struct GameState;
 
-// The LAN step, the first call of every main-loop step: keeps the LAN status
-// fields current (a LAN game is on while this device hosts or has joined;
-// the master is the host, or this device while no LAN game is on),
-// broadcasts the host's discovery block, sends the synchronisation of the
-// registered objects and drops a peer that fell silent.
-//
-// Stand-in until LAN play lands: it refreshes `boIsLANGame` and
-// `boIsMaster` from the host and client flags and sends nothing.
-void sync_step(GameState& c, rt::World& w);
+// The LAN synchronisation step, first in every step of `control`. Its
+// status stage gives up a connect that outlasted its time-out, rejects the
+// host's connections that did not greet in time and closes those whose
+// mirror is gone, forgets the records of removed instances and refreshes
+// the status flags. A leave asked for during the step happens at its end.
+void sync_step(GameState& gs, rt::World& w);
+
+// The status stage alone.
+void lan_status_stage(GameState& gs, rt::World& w);
 
 }  // namespace vpet

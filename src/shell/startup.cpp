@@ -27,6 +27,7 @@ constexpr BattleHooks battle_hooks_table{
     .make_local_player = &make_local_player,
     .make_peer_player = &make_peer_player,
     .remove_peer_player = &remove_peer_player,
+    .remove_local_player = &remove_local_player,
     .local_player = &local_player_id,
     .peer_player = &peer_player_id,
     .count_players = &count_lan_players,

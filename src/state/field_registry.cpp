@@ -149,7 +149,8 @@ std::vector<FieldEntry> build_table() {
       F(broadcast_server_counter), F(broadcast_buffer), F(serverlist), F(server_map), F(direct_ip),
       F(lan_ip_input_async_id), F(selected_i), F(lobby_search_animation), F(inst_for), F(new_inst),
       L(sync_inst_list), L(sync_object_index_list), L(sync_slave_inst_list), L(sync_slave_object_index_list),
-      L(sync_slave_inst_server_id_list), F(pvp_score),
+      L(sync_slave_inst_server_id_list), F(pvp_score), F(lan_connecting), F(lan_connect_socket),
+      F(lan_connect_started), F(lan_leave_requested),
       // The toolkit.
       F(button_pressed_x), F(button_pressed_y), F(button_pressed_none), F(card_edit_menu_pickup), F(card_edit_menu_hold),
       F(card_edit_menu_Clicked), F(card_edit_menu_hold_counter), F(card_surface), F(droped_items_x),

@@ -42,6 +42,7 @@ const std::vector<std::string> all_names = {
     "broadcast_server_counter", "broadcast_buffer", "serverlist", "server_map", "selected_i",
     "lobby_search_animation", "inst_for", "new_inst", "sync_inst_list", "sync_object_index_list",
     "sync_slave_inst_list", "sync_slave_object_index_list", "sync_slave_inst_server_id_list",
+    "lan_connecting", "lan_connect_socket", "lan_connect_started", "lan_leave_requested",
     "menu_state", "menu_state_prev", "menu_state_last", "menu_state_last2", "sub_menu_state",
     "half_screen_menu", "menu_changed_delay", "battle_state", "battle_controller",
     "menu_scroll", "menu_scroll_amount", "menu_scrolled", "menu_dragging", "mouse_last_x", "mouse_last_y",

@@ -171,6 +171,11 @@ std::vector<std::string> game_state_faults(const GameState& gs) {
   f.need(gs.item_drop_id_list.size() == gs.item_drop_type_list.size() &&
              gs.item_drop_rarity_list.size() == gs.item_drop_type_list.size(),
          "the item drop lists are not as long as each other");
+  f.need(gs.sync_object_index_list.size() == gs.sync_inst_list.size(),
+         "sync_object_index_list is not as long as sync_inst_list");
+  f.need(gs.sync_slave_object_index_list.size() == gs.sync_slave_inst_list.size() &&
+             gs.sync_slave_inst_server_id_list.size() == gs.sync_slave_inst_list.size(),
+         "the lists of a client's copies are not as long as each other");
 
   // The day's and the week's states.
   each_whole_in(f, "tournament_daily_state", gs.tournament_daily_state, 0, 5);
