@@ -14,6 +14,8 @@ struct ControlOptions {
   std::vector<std::string>* startup_trace = nullptr;
 };
 
+struct FrameScreens;
+
 // The one game-state object, as the game names it: the runtime object that
 // carries the game state. Its creation runs the start-up; its step, draw,
 // GUI and async-event operations are the main loop, the frame and the
@@ -27,6 +29,10 @@ class control : public rt::Object, public GameState {
   void draw() override;
   void draw_gui() override;
   void async_event(const rt::AsyncEvent& e) override;
+
+  // The screens the frame draws through; null for the game's own. Tests
+  // put recorders here.
+  const FrameScreens* screens = nullptr;
 
  private:
   std::vector<std::string>* trace_;
