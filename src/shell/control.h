@@ -12,6 +12,9 @@ struct ControlOptions {
   // When set, the start-up appends a short name for each step and each
   // builder it runs, in order.
   std::vector<std::string>* startup_trace = nullptr;
+  // The orientation the start-up lays the screen out in (1 portrait, 0
+  // landscape); a headless run's --portrait starts a desktop game turned.
+  double start_orientation = 0;
 };
 
 struct FrameScreens;
@@ -36,6 +39,7 @@ class control : public rt::Object, public GameState {
 
  private:
   std::vector<std::string>* trace_;
+  double start_orientation_ = 0;
 };
 
 }  // namespace vpet
