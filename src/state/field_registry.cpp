@@ -181,7 +181,7 @@ std::vector<FieldEntry> build_table() {
       F(game_2048_undo),
       // Frame and dialog layers.
       F(dialog_screen_fade), F(dialog_screen_delay_close), F(dialog_screen_prev), F(all_sections_surface),
-      F(all_sections_surface_redraw), F(dialog_surface),
+      F(all_sections_surface_redraw), F(dialog_surface), F(press_layer),
       // Scrolling and swipes.
       F(menu_scroll), F(menu_scroll_amount), F(menu_scrolled), F(menu_dragging), F(mouse_last_x),
       F(mouse_last_y), F(info_menu_page), F(info_menu_page_x), F(info_menu_page_mouse_x),

@@ -50,6 +50,11 @@ struct FrameFields {
   double all_sections_surface = -1;
   double all_sections_surface_redraw = 1;
   double dialog_surface = -1;
+  // The layer the pointer's press belongs to: 0 the screens, 1 the primary
+  // dialog, 2 the overlay dialog. The top layer when the press began, kept
+  // until its release has passed; only that layer, while it is the top one,
+  // takes the pointer.
+  double press_layer = 0;
 };
 
 // The drags of lists, the evolution tree, the information pages, the card

@@ -67,7 +67,7 @@ const std::vector<std::string> all_names = {
     "section2_y", "section3_x", "section3_y", "fullscreen_x", "fullscreen_y", "tilt_x_filtered",
     "tilt_y_filtered", "tilt_origin_x", "tilt_origin_y",
     "section1_surf", "section2_surf", "all_sections_surface", "all_sections_surface_redraw", "dialog_surface",
-    "graph1_surf", "graph2_surf", "graph3_surf", "card_surface", "card_detail_surf", "card_detail_surf_id",
+    "press_layer", "graph1_surf", "graph2_surf", "graph3_surf", "card_surface", "card_detail_surf", "card_detail_surf_id",
     "mon_stat_id", "mon_stat_gen", "mon_file_id", "mon_name_custom", "mon_UID", "mon_evo_path",
     "mon_date_birth", "mon_date_hatch", "mon_date_last_active", "mon_date_last_active_utc_offset",
     "last_daily_reward_date", "mon_age_last_evo",
