@@ -426,9 +426,13 @@ TEST(NetworkEvents, GoToTheLanDispatcher) {
   rt::AsyncEvent e;
   e.kind = rt::AsyncKind::networking;
   e.data.set("type", 3);
+  e.data.set("socket", 7);
+  e.data.set("buffer", std::string("\x01", 1));
   LogCapture log;
   control_async_event(g.c(), e);
-  EXPECT_TRUE(log.mentions("networking event of type 3"));
+  // The dispatcher's decoder drops the one-byte message, and says so.
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0], "Dropped a message of 1 bytes from socket 7: it is no LAN connection of this game");
 }
 
 }  // namespace
