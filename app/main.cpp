@@ -10,6 +10,7 @@
 #include "platform/calendar/clocks.h"
 #include "platform/disk_files.h"
 #include "platform/log.h"
+#include "platform/net/asio_network.h"
 #include "platform/runtime/world.h"
 #include "platform/sdl/desktop_online.h"
 #include "platform/sdl/sdl_platform.h"
@@ -43,8 +44,17 @@ int main(int, char**) {
     return 1;
   }
   vpet::DiskFiles files(save_folder());
+  if (!files.ready()) {
+    const std::string text = "The folder for the saves cannot be made:\n" + files.folder() +
+                             "\n\nThe game cannot keep your progress and does not start.";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "vpet", text.c_str(), nullptr);
+    return 1;
+  }
   vpet::SystemClock clock;
   vpet::DesktopOnlineService online;
+  // The LAN sockets: servers and listeners bind every address of the
+  // device (0.0.0.0), the game's default.
+  vpet::AsioNetwork network(clock);
 
   vpet::rt::Backends b;
   b.canvas = &platform->canvas();
@@ -55,6 +65,7 @@ int main(int, char**) {
   b.host = &platform->host();
   b.online = &online;
   b.sheets = art.get();
+  b.network = &network;
   b.profile.device = vpet::DeviceKind::desktop;
   b.profile.developer = VPET_DEVELOPER != 0;
 

@@ -106,25 +106,53 @@ void BM_LoadBothFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadBothFiles);
 
+// A save folder on disk for the length of a benchmark.
+class DiskFolder {
+ public:
+  DiskFolder() {
+    std::string dir = (std::filesystem::temp_directory_path() / "vpet-bench-XXXXXX").string();
+    if (mkdtemp(dir.data())) path_ = dir;
+  }
+  ~DiskFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // The same save through the disk, with its syncs and renames.
 void BM_SaveBothFilesToDisk(benchmark::State& state) {
   QuietLog quiet;
-  std::string dir = (std::filesystem::temp_directory_path() / "vpet-bench-XXXXXX").string();
-  if (!mkdtemp(dir.data())) {
-    state.SkipWithError("no temporary folder");
-    return;
+  DiskFolder folder;
+  if (folder.path().empty()) return state.SkipWithError("no temporary folder");
+  DiskFiles files(folder.path());
+  Game g(files);
+  for (auto _ : state) {
+    save_monster_file(*g.c, *g.world, 0);
+    save_golbal_file(*g.c, *g.world);
   }
-  {
-    DiskFiles files(dir);
-    Game g(files);
-    for (auto _ : state) {
-      save_monster_file(*g.c, *g.world, 0);
-      save_golbal_file(*g.c, *g.world);
-    }
-  }
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_SaveBothFilesToDisk)->Unit(benchmark::kMillisecond);
+
+// The start-up's load through the disk: both twins of both files read.
+void BM_LoadBothFilesFromDisk(benchmark::State& state) {
+  QuietLog quiet;
+  DiskFolder folder;
+  if (folder.path().empty()) return state.SkipWithError("no temporary folder");
+  DiskFiles files(folder.path());
+  Game g(files);
+  for (int i = 0; i < 2; ++i) {
+    save_monster_file(*g.c, *g.world, 0);
+    save_golbal_file(*g.c, *g.world);
+  }
+  for (auto _ : state) {
+    load_global_file(*g.c, *g.world);
+    load_monster_file(*g.c, *g.world, 0);
+  }
+}
+BENCHMARK(BM_LoadBothFilesFromDisk);
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "platform/calendar/calendar.h"
 #include "platform/calendar/clocks.h"
 #include "platform/disk_files.h"
+#include "platform/headless/frame_dump.h"
 #include "platform/headless/headless_machine.h"
+#include "platform/headless/tee_canvas.h"
 #include "platform/headless/input_script.h"
 #include "platform/log.h"
 #include "platform/runtime/world.h"
@@ -28,7 +30,6 @@
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/control.h"
-#include "shell/layout.h"
 #include "shell/rooms.h"
 #include "state/field_registry.h"
 #include "state/table_dump.h"
@@ -43,6 +44,7 @@ struct Options {
   std::optional<bool> portrait;  // unset: the game's own orientation
   std::string input_file;
   std::string screenshot;
+  std::string dump_frame;
   std::vector<std::string> dump;
   std::optional<std::string> dump_table;
   std::string gallery;
@@ -60,6 +62,7 @@ const char* usage_text =
     "  --device desktop|android|ios\n"
     "  --input FILE            one event a line: STEP press X Y | release X Y | move X Y | key NAME | text \"...\"\n"
     "  --screenshot FILE.png   the last frame, rendered by SDL's software renderer offscreen\n"
+    "  --dump-frame FILE       the last frame's draw records (the GUI pass and the dialogs too) as a JSON array\n"
     "  --dump FIELD[,FIELD...] after the last step, the named fields of control as one JSON object\n"
     "  --dump-table NAME       a catalogue or static table as a JSON array of rows\n"
     "  --gallery DIR           every art sheet as a PNG contact sheet\n"
@@ -122,6 +125,8 @@ Options parse_options(int argc, char** argv) {
       o.input_file = value(i);
     } else if (a == "--screenshot") {
       o.screenshot = value(i);
+    } else if (a == "--dump-frame") {
+      o.dump_frame = value(i);
     } else if (a == "--dump") {
       std::stringstream ss(value(i));
       std::string f;
@@ -246,7 +251,9 @@ int main(int argc, char** argv) {
   auto art = vpet::make_game_art();
   if (!opt.gallery.empty()) {
     const int rc = write_gallery(*art, opt.gallery);
-    if (rc != 0 || (opt.steps == 0 && opt.dump.empty() && !opt.dump_table && opt.screenshot.empty())) return rc;
+    if (rc != 0 ||
+        (opt.steps == 0 && opt.dump.empty() && !opt.dump_table && opt.screenshot.empty() && opt.dump_frame.empty()))
+      return rc;
   }
   vpet::SoundBank sounds;
 
@@ -261,7 +268,7 @@ int main(int argc, char** argv) {
   }
   vpet::DiskFiles files(save_dir);
   if (!files.ready()) {
-    std::cerr << "vpet-headless: cannot use the save folder " << save_dir << "\n";
+    std::cerr << "vpet-headless: the save folder " << save_dir << " cannot be made\n";
     return 1;
   }
 
@@ -300,33 +307,46 @@ int main(int argc, char** argv) {
   vpet::Profile profile;
   profile.device = opt.device;
   profile.developer = VPET_DEVELOPER != 0;
-  vpet::rt::Backends b = machine.backends(profile, sdl ? &sdl->canvas() : nullptr);
+  // A screenshot run that also dumps its frame records what it renders.
+  std::unique_ptr<vpet::TeeCanvas> tee;
+  if (sdl && !opt.dump_frame.empty()) tee = std::make_unique<vpet::TeeCanvas>(sdl->canvas());
+  vpet::Canvas* draw_into = tee ? static_cast<vpet::Canvas*>(tee.get()) : sdl ? &sdl->canvas() : nullptr;
+  vpet::rt::Backends b = machine.backends(profile, draw_into);
   // The real game's stand-in, not the recording fake of the tests.
   vpet::DesktopOnlineService online;
   b.online = &online;
 
   vpet::rt::World world(b);
   if (opt.seed) world.rng.pin_fresh_seed(*opt.seed);
-  world.set_rooms(vpet::game_rooms());
+  // The desktop turns only by the developer key; --portrait starts it turned,
+  // so the first frame is already drawn upright.
+  vpet::ControlOptions control_options;
+  control_options.start_orientation = portrait ? 1 : 0;
+  world.set_rooms(vpet::game_rooms(control_options));
   world.start();
-  bool turned = !(opt.portrait && opt.device == vpet::DeviceKind::desktop);
   for (long i = 0; i < opt.steps; ++i) {
     clock.advance_seconds(1.0 / 60.0);
     world.run_frame();
     if (world.input.quit) break;
-    if (!turned) {
-      if (vpet::control* c = world.first<vpet::control>()) {
-        c->orientation = *opt.portrait ? 1 : 0;
-        vpet::set_screen_orientation(*c, world);
-        turned = true;
-      }
-    }
   }
 
   int rc = 0;
   if (!opt.screenshot.empty() && !sdl->save_screenshot(opt.screenshot)) {
     std::cerr << "vpet-headless: cannot write the screenshot " << opt.screenshot << "\n";
     rc = 1;
+  }
+
+  if (!opt.dump_frame.empty()) {
+    const std::string json =
+        tee ? vpet::frame_dump_json(tee->last_frame(), tee->layers(), *art, tee->metrics())
+            : vpet::frame_dump_json(machine.canvas.last_frame(), machine.canvas.layers(), *art, machine.canvas.metrics());
+    std::ofstream out(opt.dump_frame, std::ios::binary | std::ios::trunc);
+    out << json << "\n";
+    out.flush();
+    if (!out) {
+      std::cerr << "vpet-headless: cannot write the frame dump " << opt.dump_frame << "\n";
+      rc = 1;
+    }
   }
 
   const vpet::control* game = world.first<vpet::control>();

@@ -44,6 +44,8 @@ std::int64_t make_local_player(GameState& gs, rt::World& w) {
 
 std::int64_t make_peer_player(GameState& gs, rt::World& w) { return w.create<p2>(0, 0, battle_control_layer, gs).id(); }
 
+void remove_local_player(rt::World& w) { w.remove_all<p1>(); }
+
 void remove_peer_player(rt::World& w, std::int64_t id) {
   if (p2* peer = w.find<p2>(id)) peer->remove();
 }

@@ -33,6 +33,8 @@ struct BulletSetup {
 std::int64_t make_local_player(GameState& gs, rt::World& w);
 // A new `p2`, the mirror of a peer.
 std::int64_t make_peer_player(GameState& gs, rt::World& w);
+// Removes this device's `p1`, when there is one.
+void remove_local_player(rt::World& w);
 // Removes the `p2` with that id; any other id is ignored.
 void remove_peer_player(rt::World& w, std::int64_t id);
 std::int64_t local_player_id(const rt::World& w);  // 0 none

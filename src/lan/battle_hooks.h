@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/runtime/fwd.h"
 
@@ -22,6 +23,17 @@ struct MasterSetup {
   double field_wallpaper = -1;
 };
 
+// A table of values received for an instance, read in the types of its
+// kind's table; a value the packet was too short for kept what the record
+// held before (0 for a new copy).
+struct ReceivedTable {
+  std::int64_t target = 0;  // the instance; 0: a set-up whose copy is still to be made
+  int object_type = 0;      // the target's kind (3 for a peer's player)
+  int command = 0;          // cmd_setup, cmd_fast_sync, cmd_slow_sync or cmd_event
+  int event_id = -1;        // cmd_event only
+  const std::vector<double>* values = nullptr;
+};
+
 // The battle's objects as LAN play reaches them. The battle stands above
 // the LAN code, so the LAN code never includes it: it calls these, which
 // the start-up fills (`battle_hooks` of the LAN fields). Ids are instance
@@ -35,6 +47,8 @@ struct BattleHooks {
   std::int64_t (*make_peer_player)(GameState&, rt::World&) = nullptr;
   // A peer's mirror goes (the peer was dropped); any other id is ignored.
   void (*remove_peer_player)(rt::World&, std::int64_t id) = nullptr;
+  // This device's player goes (leaving a LAN game).
+  void (*remove_local_player)(rt::World&) = nullptr;
   std::int64_t (*local_player)(const rt::World&) = nullptr;
   std::int64_t (*peer_player)(const rt::World&) = nullptr;
   // The players of this device and its peers: what `number_of_players` counts.
@@ -48,6 +62,15 @@ struct BattleHooks {
   // The peer cleared its battle: every battle master and AI that does not
   // belong to a battle this device made or joined goes.
   void (*clear_unlinked_battle)(rt::World&) = nullptr;
+
+  // --- what the synchronisation does with received tables
+  // Checks a received table whole and applies it: the values into the
+  // target's fields, or the event carried out; a set-up with no target
+  // (a battle master, AI or projectile at a client) makes its copy from
+  // the values. Answers the instance applied to, or 0 when the table is
+  // refused (nothing written, nothing made; it logs why). Unset, the
+  // packets' values are only kept in the records and no copy is made.
+  std::int64_t (*apply_received)(GameState&, rt::World&, const ReceivedTable&) = nullptr;
 };
 
 }  // namespace vpet

@@ -99,6 +99,10 @@ class Canvas {
   virtual ~Canvas() = default;
   virtual void begin_frame() = 0;
   virtual void end_frame() = 0;
+  // What is drawn from here on belongs to the layer so named: a runtime
+  // layer of the draw pass, "gui" for the GUI pass, "overlay" for the
+  // text-input overlay. Only a recording backend keeps it.
+  virtual void begin_layer(const std::string& /*name*/) {}
   // The size of the view the game draws into, in view units; the platform
   // scales it to the window or display.
   virtual void set_view(int w, int h) = 0;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -31,10 +32,12 @@ bool write_all(int fd, const std::string& data) {
   return true;
 }
 
-int fsync_retrying(int fd) {
+// A sync interrupted by a signal is made again. A new file needs
+// fdatasync only: its bytes and what reads them back, not its times.
+int retrying(int (*sync)(int), int fd) {
   int r;
   do {
-    r = ::fsync(fd);
+    r = sync(fd);
   } while (r != 0 && errno == EINTR);
   return r;
 }
@@ -54,79 +57,146 @@ std::string DiskFiles::path_of(const std::string& name) const {
   return folder_ + "/" + name;
 }
 
-std::optional<std::string> DiskFiles::read(const std::string& name) const {
-  if (!check_plain_file_name(name, "read")) return std::nullopt;
-  const int fd = ::open(path_of(name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::string> out;
+namespace {
+
+// What an entry that is not a regular file is, in words for a log line.
+std::string kind_of(mode_t mode) {
+  if (S_ISLNK(mode)) return "a link, not a file";
+  if (S_ISFIFO(mode)) return "a pipe, not a file";
+  if (S_ISDIR(mode)) return "a folder, not a file";
+  if (S_ISSOCK(mode)) return "a socket, not a file";
+  return "a device, not a file";
+}
+
+}  // namespace
+
+FileRead DiskFiles::read_file(const std::string& name, std::size_t limit) const {
+  FileRead r;
+  if (!check_plain_file_name(name, "read")) return r;
+  const std::string path = path_of(name);
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    std::string data;
-    char buf[1 << 16];
-    for (;;) {
-      const ssize_t n = ::read(fd, buf, sizeof buf);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) break;
-      if (n == 0) {
-        out = std::move(data);
-        break;
-      }
-      data.append(buf, static_cast<std::size_t>(n));
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return r;
+    r.status = FileStatus::unreadable;
+    r.error = errno_text(errno);
+    return r;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    r.status = FileStatus::not_regular;
+    r.error = kind_of(st.st_mode);
+    return r;
+  }
+  // Whatever may have replaced the file since: no link is followed and no
+  // pipe makes the open wait; what was opened is asked again.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT) return r;
+    r.status = err == ELOOP ? FileStatus::not_regular : FileStatus::unreadable;
+    r.error = err == ELOOP ? "a link, not a file" : errno_text(err);
+    return r;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    r.status = FileStatus::not_regular;
+    r.error = "not a regular file";
+    ::close(fd);
+    return r;
+  }
+  std::string data;
+  if (st.st_size > 0) data.reserve(std::min<std::size_t>(std::size_t(st.st_size), limit) + 1);
+  char buf[1 << 16];
+  for (;;) {
+    // One byte past the limit tells a file that is too large.
+    const std::size_t want = std::min(sizeof buf, limit + 1 - data.size());
+    const ssize_t n = ::read(fd, buf, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      r.status = FileStatus::unreadable;
+      r.error = errno_text(errno);
+      break;
+    }
+    data.append(buf, static_cast<std::size_t>(n));
+    if (data.size() > limit) {
+      data.resize(limit);
+      r.status = FileStatus::too_large;
+      r.error = "larger than " + std::to_string(limit) + " bytes";
+      r.text = std::move(data);
+      break;
+    }
+    if (n == 0) {
+      r.status = FileStatus::ok;
+      r.text = std::move(data);
+      break;
     }
   }
   ::close(fd);
-  return out;
+  return r;
 }
 
-bool DiskFiles::write(const std::string& name, const std::string& contents) {
-  if (!check_plain_file_name(name, "write")) return false;
+FileWrite DiskFiles::write(const std::string& name, const std::string& contents) {
+  FileWrite result;
+  auto failed = [&](const char* step, int err) {
+    result.step = step;
+    result.error = errno_text(err);
+    return result;
+  };
+  if (!check_plain_file_name(name, "write")) {
+    result.step = "name";
+    result.error = "not a plain file name";
+    return result;
+  }
   const std::string target = path_of(name);
   const std::string temp = path_of("." + name + ".tmp");
 
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    log_line("files: cannot write " + name + ": " + errno_text(errno) + "; the previous file is kept");
-    return false;
+  // The temporary file is always a new one: whatever has its name (the half
+  // file of a crash, or a link someone put there) is taken away first, and
+  // removing a name never touches what a link points to.
+  constexpr int create = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(temp.c_str(), create, 0644);
+  if (fd < 0 && errno == EEXIST) {
+    if (::unlink(temp.c_str()) != 0) return failed("create", errno);
+    fd = ::open(temp.c_str(), create, 0644);
   }
-  const char* failed = nullptr;
+  if (fd < 0) return failed("create", errno);
+
+  const char* step = nullptr;
   int err = 0;
   if (!write_all(fd, contents)) {
-    failed = "write";
+    step = "write";
     err = errno;
-  } else if (fsync_retrying(fd) != 0) {
-    failed = "sync";
-    err = errno;
-  }
-  if (::close(fd) != 0 && !failed) {
-    failed = "close";
+  } else if (retrying(::fdatasync, fd) != 0) {
+    step = "sync";
     err = errno;
   }
-  if (!failed && ::rename(temp.c_str(), target.c_str()) != 0) {
-    failed = "rename";
+  if (::close(fd) != 0 && !step) {
+    step = "close";
     err = errno;
   }
-  if (failed) {
+  if (!step && ::rename(temp.c_str(), target.c_str()) != 0) {
+    step = "rename";
+    err = errno;
+  }
+  if (step) {
     ::unlink(temp.c_str());
-    log_line("files: " + std::string(failed) + " of " + name + " failed: " + errno_text(err) +
-             "; the previous file is kept");
-    return false;
+    return failed(step, err);
   }
 
   // The rename is durable only once the folder itself is synced.
   const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
-    if (fsync_retrying(dir) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    if (retrying(::fsync, dir) != 0 && errno != EINVAL && errno != ENOTSUP) {
       log_line("files: wrote " + name + " but could not sync the folder: " + errno_text(errno));
     }
     ::close(dir);
   }
-  return true;
+  result.ok = true;
+  return result;
 }
 
 bool DiskFiles::exists(const std::string& name) const {
   if (!check_plain_file_name(name, "exists")) return false;
   struct stat st {};
-  return ::stat(path_of(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::lstat(path_of(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool DiskFiles::remove(const std::string& name) {

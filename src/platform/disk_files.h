@@ -6,16 +6,17 @@
 namespace vpet {
 
 // The save folder on disk. Writes go to a temporary file beside the target
-// (".name.tmp", a name no plain file can have), are synced, renamed over the
-// old file, and the folder is synced, so a crash at any moment leaves either
-// the old file or the new one, whole.
+// (".name.tmp", a name no plain file can have), made afresh and never through
+// a link, are synced, renamed over the old file, and the folder is synced, so
+// a crash at any moment leaves either the old file or the new one, whole.
+// Reads open regular files only, never through a link and never waiting.
 class DiskFiles : public Files {
  public:
   // Creates the folder (and its parents) when it is missing.
   explicit DiskFiles(std::string folder);
 
-  std::optional<std::string> read(const std::string& name) const override;
-  bool write(const std::string& name, const std::string& contents) override;
+  FileRead read_file(const std::string& name, std::size_t limit) const override;
+  FileWrite write(const std::string& name, const std::string& contents) override;
   bool exists(const std::string& name) const override;
   bool remove(const std::string& name) override;
 

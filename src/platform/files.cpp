@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <utility>
+
 #include "platform/log.h"
 
 namespace vpet {
@@ -31,23 +33,49 @@ bool check_plain_file_name(const std::string& name, const char* what) {
   return false;
 }
 
-std::optional<std::string> MemoryFiles::read(const std::string& name) const {
-  if (!check_plain_file_name(name, "read")) return std::nullopt;
-  if (unreadable_.count(name)) return std::nullopt;
-  auto it = files_.find(name);
-  if (it == files_.end()) return std::nullopt;
-  return it->second;
+std::optional<std::string> Files::read(const std::string& name, std::size_t limit) const {
+  FileRead r = read_file(name, limit);
+  if (!r.ok()) return std::nullopt;
+  return std::move(r.text);
 }
 
-bool MemoryFiles::write(const std::string& name, const std::string& contents) {
-  if (!check_plain_file_name(name, "write")) return false;
+FileRead MemoryFiles::read_file(const std::string& name, std::size_t limit) const {
+  FileRead r;
+  if (!check_plain_file_name(name, "read")) return r;
+  auto it = files_.find(name);
+  if (it == files_.end()) return r;
+  if (unreadable_.count(name)) {
+    r.status = FileStatus::unreadable;
+    r.error = "unreadable (simulated)";
+    return r;
+  }
+  if (it->second.size() > limit) {
+    r.status = FileStatus::too_large;
+    r.text = it->second.substr(0, limit);
+    r.error = "larger than " + std::to_string(limit) + " bytes";
+    return r;
+  }
+  r.status = FileStatus::ok;
+  r.text = it->second;
+  return r;
+}
+
+FileWrite MemoryFiles::write(const std::string& name, const std::string& contents) {
+  FileWrite w;
+  if (!check_plain_file_name(name, "write")) {
+    w.step = "name";
+    w.error = "not a plain file name";
+    return w;
+  }
   if (failing_writes_ > 0) {
     --failing_writes_;
-    log_line("files: write of " + name + " failed (simulated), the previous file is kept");
-    return false;
+    w.step = "write";
+    w.error = "simulated failure";
+    return w;
   }
   files_[name] = contents;
-  return true;
+  w.ok = true;
+  return w;
 }
 
 bool MemoryFiles::exists(const std::string& name) const {

@@ -25,7 +25,8 @@ class Host {
  public:
   virtual ~Host() = default;
   virtual Display display() const = 0;
-  // Desktop window size in pixels; a no-op on phones.
+  // Desktop window size in pixels, shrunk to fit the screen when it is too
+  // small and centred on it; a no-op on phones.
   virtual void set_window_size(int w, int h) = 0;
   // Opens an https address; anything else is refused. Returns whether it opened.
   virtual bool open_url(const std::string& url) = 0;

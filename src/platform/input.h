@@ -8,7 +8,8 @@ namespace vpet {
 
 // Keys the game reads, by name. Printable keys use their lower-case
 // character ("a", "1"); others: "backspace", "enter", "escape", "left",
-// "right", "up", "down", "space", "tab", "delete", "f1".."f12".
+// "right", "up", "down", "space", "tab", "delete", "shift", "ctrl" (either
+// of the two), "f1".."f12".
 using Key = std::string;
 
 struct Touch {

@@ -3,6 +3,11 @@
 
 namespace vpet {
 
+// The sign-in answer, an async social event: "id" this code, "name" the
+// player's name, "player_id" the player's id (a text, or a number), a
+// negative number when the sign-in failed.
+inline constexpr int online_event_player_info = 1002;
+
 // The platform's online games service: sign-in, scores on two leaderboards
 // and the service's own leaderboard screen. Only Android has one; the
 // desktop runs a stand-in that is never signed in, and tests use a

@@ -7,9 +7,10 @@
 
 namespace vpet {
 
-control::control(ControlOptions options) : trace_(options.startup_trace) {}
+control::control(ControlOptions options)
+    : trace_(options.startup_trace), start_orientation_(options.start_orientation) {}
 
-void control::create() { control_startup(*this, world(), trace_); }
+void control::create() { control_startup(*this, world(), trace_, start_orientation_); }
 
 // The keys act before the rest of the step; control draws no sprite of its own.
 void control::step() {

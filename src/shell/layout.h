@@ -24,7 +24,12 @@ struct ScreenLayout {
 ScreenLayout compute_screen_layout(double orientation, const Display& display, bool desktop);
 
 // Lays the screen out for the current orientation (on phones taken from the
-// display): `screen_layout` and the section origins.
+// display; on the desktop the developer key O turns it): `screen_layout` and
+// the section origins. When the view's size changes it resizes the view,
+// frees the frame's and the panel's caches, sets `screen_has_rotated`,
+// turns the attack training's swipe path and, on the desktop, gives the
+// window the test display's shape. A call that changes nothing resizes
+// nothing. Run at the end of the start-up and in every step.
 void set_screen_orientation(GameState& c, rt::World& w);
 
 }  // namespace vpet

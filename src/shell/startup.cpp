@@ -27,6 +27,7 @@ constexpr BattleHooks battle_hooks_table{
     .make_local_player = &make_local_player,
     .make_peer_player = &make_peer_player,
     .remove_peer_player = &remove_peer_player,
+    .remove_local_player = &remove_local_player,
     .local_player = &local_player_id,
     .peer_player = &peer_player_id,
     .count_players = &count_lan_players,
@@ -36,7 +37,8 @@ constexpr BattleHooks battle_hooks_table{
 
 class Startup {
  public:
-  Startup(GameState& gs, rt::World& w, std::vector<std::string>* trace) : c_(gs), w_(w), trace_(trace) {}
+  Startup(GameState& gs, rt::World& w, std::vector<std::string>* trace, double start_orientation)
+      : c_(gs), w_(w), trace_(trace), start_orientation_(start_orientation) {}
 
   void run() {
     init_online();         // 1
@@ -270,7 +272,7 @@ class Startup {
 
   void orientation() {
     mark(22, "orientation");
-    c_.orientation = 0;
+    c_.orientation = start_orientation_;
   }
 
   // Spawn-only cards are never owned. A developer build on the desktop also
@@ -299,12 +301,13 @@ class Startup {
   GameState& c_;
   rt::World& w_;
   std::vector<std::string>* trace_;
+  double start_orientation_;
 };
 
 }  // namespace
 
-void control_startup(GameState& gs, rt::World& w, std::vector<std::string>* trace) {
-  Startup(gs, w, trace).run();
+void control_startup(GameState& gs, rt::World& w, std::vector<std::string>* trace, double start_orientation) {
+  Startup(gs, w, trace, start_orientation).run();
 }
 
 }  // namespace vpet

@@ -62,6 +62,9 @@ inline constexpr const char* mouse_press_y = "mouse_press_y";
 inline constexpr const char* card_count = "card_count";
 // The rating offer.
 inline constexpr const char* counter1 = "counter1";
+// The stat increase: which stat (0 attack, 1 defence, 2 speed) and its rise.
+inline constexpr const char* stat = "stat";
+inline constexpr const char* value = "value";
 }  // namespace dialog_key
 
 // The pack opening's keys of its card i: "card_flip<i>",

@@ -106,7 +106,8 @@ std::vector<FieldEntry> build_table() {
       // Statistics.
       F(statistics_global),
       // Save bookkeeping.
-      F(global_save_file_alt), F(monster_save_file_alt), F(global_save_inc),
+      F(global_save_file_alt), F(monster_save_file_alt), F(global_save_inc), F(global_save_kept_aside),
+      F(monster_slot_kept_aside), F(global_save_keep_twin), F(monster_save_keep_twin), F(save_failure_told),
       // The monster record.
       F(mon_stat_id), F(mon_stat_gen), F(mon_file_id), F(mon_name_custom), F(mon_UID), F(mon_evo_path),
       F(mon_date_birth), F(mon_date_hatch), F(mon_date_last_active), F(mon_date_last_active_utc_offset),
@@ -148,7 +149,8 @@ std::vector<FieldEntry> build_table() {
       F(broadcast_server_counter), F(broadcast_buffer), F(serverlist), F(server_map), F(direct_ip),
       F(lan_ip_input_async_id), F(selected_i), F(lobby_search_animation), F(inst_for), F(new_inst),
       L(sync_inst_list), L(sync_object_index_list), L(sync_slave_inst_list), L(sync_slave_object_index_list),
-      L(sync_slave_inst_server_id_list), F(pvp_score),
+      L(sync_slave_inst_server_id_list), F(pvp_score), F(lan_connecting), F(lan_connect_socket),
+      F(lan_connect_started), F(lan_leave_requested),
       // The toolkit.
       F(button_pressed_x), F(button_pressed_y), F(button_pressed_none), F(card_edit_menu_pickup), F(card_edit_menu_hold),
       F(card_edit_menu_Clicked), F(card_edit_menu_hold_counter), F(card_surface), F(droped_items_x),
@@ -179,7 +181,7 @@ std::vector<FieldEntry> build_table() {
       F(game_2048_undo),
       // Frame and dialog layers.
       F(dialog_screen_fade), F(dialog_screen_delay_close), F(dialog_screen_prev), F(all_sections_surface),
-      F(all_sections_surface_redraw), F(dialog_surface),
+      F(all_sections_surface_redraw), F(dialog_surface), F(press_layer),
       // Scrolling and swipes.
       F(menu_scroll), F(menu_scroll_amount), F(menu_scrolled), F(menu_dragging), F(mouse_last_x),
       F(mouse_last_y), F(info_menu_page), F(info_menu_page_x), F(info_menu_page_mouse_x),

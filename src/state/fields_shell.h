@@ -34,7 +34,9 @@ struct MainLoopFields {
   double device_swipe_state = 0;
   double pressed_on_device_x = 0;
   double button_glow_state = 0;
-  std::array<double, 3> training_prev_stat{};  // attack, defence, speed before the last game
+  // The shown stat (stat / 10, to the nearest whole number) of attack,
+  // defence and speed when a training game began; -1 none.
+  std::array<double, 3> training_prev_stat{-1, -1, -1};
   double new_food_clear_counter = 0;
   double new_card_clear_counter = 0;
   double game_2048_undo = 0;  // requested by the undo button, consumed by the next 2048 step
@@ -48,6 +50,11 @@ struct FrameFields {
   double all_sections_surface = -1;
   double all_sections_surface_redraw = 1;
   double dialog_surface = -1;
+  // The layer the pointer's press belongs to: 0 the screens, 1 the primary
+  // dialog, 2 the overlay dialog. The top layer when the press began, kept
+  // until its release has passed; only that layer, while it is the top one,
+  // takes the pointer.
+  double press_layer = 0;
 };
 
 // The drags of lists, the evolution tree, the information pages, the card

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/runtime/ds.h"
 #include "state/game_state.h"
+#include "state/save_limits.h"
 
 namespace vpet {
 
@@ -50,17 +51,19 @@ std::string history_key(double generation, double stage) {
 }
 
 bool write_history_record(const GameState& c, Files& files) {
-  // Replacing an unreadable history with a single record would lose every
-  // earlier one.
-  if (files.exists(history_file_name) && !files.read(history_file_name)) {
-    log_line(std::string("history: ") + history_file_name + " cannot be read; the record of " +
+  // Replacing a history that cannot be read whole with a single record would
+  // lose every earlier one.
+  const FileRead r = files.read_file(history_file_name, save_limits::history_file_bytes);
+  if (r.present() && !r.ok()) {
+    log_line(std::string("history: ") + history_file_name + " cannot be read (" + r.error + "); the record of " +
              history_key(c.mon_stat_gen, c.mon_evo) + " is not written");
     return false;
   }
-  IniFile ini = IniStore::open(files, history_file_name);
+  IniFile ini = IniFile::parse(r.text, history_file_name);
   ini.write_string(rt::num_to_string(c.mon_file_id), history_key(c.mon_stat_gen, c.mon_evo), encode_mon_string(c));
-  if (!IniStore::save(files, history_file_name, ini)) {
-    log_line(std::string("history: ") + history_file_name + " could not be written");
+  const FileWrite w = IniStore::save(files, history_file_name, ini);
+  if (!w) {
+    log_line(std::string("history: ") + history_file_name + " could not be written (" + w.kind() + ")");
     return false;
   }
   return true;

@@ -11,6 +11,7 @@
 #include "state/enums.h"
 #include "state/game_state.h"
 #include "state/monster_lists.h"
+#include "state/save_limits.h"
 #include "state/save_record_io.h"
 
 namespace vpet {
@@ -28,6 +29,20 @@ bool is_obtainable_card(const GameState& c, double id) {
   return card && card->is_unobtainable != 1;
 }
 
+// The name is cut to its first characters, a UTF-8 sequence kept whole.
+void cut_name(const SaveReader& r, std::string& name) {
+  std::size_t characters = 0, end = 0;
+  for (; end < name.size(); ++end) {
+    const auto u = static_cast<unsigned char>(name[end]);
+    const bool continues = (u & 0xC0) == 0x80;
+    if (!continues && characters++ == save_limits::name_characters) break;
+  }
+  if (end == name.size()) return;
+  log_line("save: " + r.source() + " [beta] mon_name_custom is longer than " +
+           std::to_string(save_limits::name_characters) + " characters; it is cut");
+  name.resize(end);
+}
+
 bool has_gap(std::span<const double> deck) {
   bool empty_seen = false;
   for (double id : deck) {
@@ -42,12 +57,13 @@ bool has_gap(std::span<const double> deck) {
 
 void read_cards(SaveReader& r, GameState& c) {
   const std::size_t n = std::min(c.card_pool.size(), c.card_pool_xp.size());
+  const SaveCheck card_xp = real_in(0, save_limits::experience, "a card's experience");
   for (std::size_t i = 0; i < n; ++i) {
-    const double copies = r.value(beta, save_key("card_pool", i), 0);
+    const double copies = r.value(beta, save_key("card_pool", i), 0, a_count());
     // Spawn-only cards are made in battle and never owned, whatever a file says.
     const bool spawn_only = i < c.bullet.size() && c.bullet[i].is_unobtainable == 1;
     c.card_pool[i] = spawn_only ? 0 : copies;
-    c.card_pool_xp[i] = r.value(beta, save_key("card_pool_xp", i), 0);
+    c.card_pool_xp[i] = r.value(beta, save_key("card_pool_xp", i), 0, card_xp);
   }
 }
 
@@ -132,30 +148,35 @@ void read_monster_record(const IniFile& ini, GameState& c, rt::World& w, int slo
   const double alpha_species = r.value(alpha, "mon_stat_id", 0, species);
 
   r.number(beta, "mon_date_last_active", now, date);
-  r.number(beta, "mon_stat_hunger", 0);
-  r.number(beta, "mon_stat_energy", 0);
-  r.number(beta, "mon_stat_health", 0);
-  r.number(beta, "mon_stat_happiness", 0.5);
+  // The derived stats keep the vitals within their maxima.
+  const SaveCheck vital = clamped_to(0, save_limits::stat, "a vital");
+  r.number(beta, "mon_stat_hunger", 0, vital);
+  r.number(beta, "mon_stat_energy", 0, vital);
+  r.number(beta, "mon_stat_health", 0, vital);
+  r.number(beta, "mon_stat_happiness", 0.5, clamped_to(0, 1, "a happiness"));
   r.number(beta, "mon_stat_id", alpha_species, species);
-  r.number(beta, "mon_stat_gen", 1);
-  for (const char* name : {"mon_stat_xp", "mon_stat_atk", "mon_stat_def", "mon_stat_spd", "mon_stat_gen_atk",
-                           "mon_stat_gen_def", "mon_stat_gen_spd", "mon_stat_gen_hp", "mon_stat_base_atk",
-                           "mon_stat_base_def", "mon_stat_base_spd", "mon_stat_base_hp"})
-    r.number(beta, name, 0);
+  r.number(beta, "mon_stat_gen", 1, whole_in(1, save_limits::generation, "a generation"));
+  r.number(beta, "mon_stat_xp", 0, real_in(-save_limits::experience, save_limits::experience, "an experience"));
+  const SaveCheck points = real_in(0, save_limits::stat, "a stat");
+  for (const char* name : {"mon_stat_atk", "mon_stat_def", "mon_stat_spd", "mon_stat_gen_atk", "mon_stat_gen_def",
+                           "mon_stat_gen_spd", "mon_stat_gen_hp", "mon_stat_base_atk", "mon_stat_base_def",
+                           "mon_stat_base_spd", "mon_stat_base_hp"})
+    r.number(beta, name, 0, points);
 
-  r.all_entries(beta, "mon_ele", 0);
-  r.number(beta, "mon_pos", 0.5);
-  r.number(beta, "mon_direction", 1);
+  r.all_entries(beta, "mon_ele", 0, clamped_to(0, save_limits::element_points, "element points"));
+  r.number(beta, "mon_pos", 0.5, clamped_to(0, 1, "a place on the floor"));
+  r.number(beta, "mon_direction", 1, a_sign("a facing"));
   r.number(beta, "mon_state", mon_state_awake, whole_in(mon_state_awake, mon_state_hurt, "a monster state"));
   const double birth = r.number(beta, "mon_date_birth", now, date);
   r.number(beta, "mon_date_hatch", birth, date);
-  r.number(beta, "mon_age_last_evo", 0);
+  r.number(beta, "mon_age_last_evo", 0, real_in(-save_limits::age_hours, save_limits::age_hours, "an age in hours"));
   // mon_file_id is not read: the slot the file belongs to decides it.
   r.number(beta, "mon_wallpaper", 0, row_of(c.number_of_wallpapers, "a wallpaper"));
   r.text(beta, "mon_name_custom", "");
-  r.number(beta, "mon_UID", c.mon_UID);
+  cut_name(r, c.mon_name_custom);
+  r.number(beta, "mon_UID", c.mon_UID, whole_in(0, save_limits::uid, "an identifier"));
 
-  r.all_entries(beta, "mon_training_stage", 0);
+  r.all_entries(beta, "mon_training_stage", 0, a_count());
   r.all_entries(beta, "mon_evo_path", -1, row_or_none(c.number_of_monsters, "a monster species"));
 
   read_cards(r, c);
@@ -164,10 +185,10 @@ void read_monster_record(const IniFile& ini, GameState& c, rt::World& w, int slo
   const SaveCheck deck_number = whole_in(0, deck_unlocks_max, "a deck number");
   r.number(beta, "mon_deck_unlocks", 0, deck_number);
   r.number(beta, "mon_sel_deck", 0, deck_number);
-  r.all_entries(beta, "tournament_medals", 0);
-  r.number(beta, "mon_gift_state", 0);
-  r.number(beta, "mon_negative_time_warnings", 0);
-  r.number(beta, "stat_change_tick_counter", 0);
+  r.all_entries(beta, "tournament_medals", 0, a_count());
+  r.number(beta, "mon_gift_state", 0, a_count());
+  r.number(beta, "mon_negative_time_warnings", 0, a_count());
+  r.number(beta, "stat_change_tick_counter", 0, a_count());
   r.number(beta, "last_daily_reward_date", now, date);
   // Files from before the offset was kept lack the key: not a file cut
   // short, and their set-backs are judged by the civil clock alone.
@@ -184,7 +205,7 @@ void read_monster_record(const IniFile& ini, GameState& c, rt::World& w, int slo
 
   read_monster_lists(r, c, now);
 
-  r.all_entries(statistics, "statistics_monster", 0);
+  r.all_entries(statistics, "statistics_monster", 0, a_statistic());
   r.report_missing();
 
   if (slot >= 0 && slot < monster_slot_count) c.monster_file_id[std::size_t(slot)] = c.mon_stat_id;

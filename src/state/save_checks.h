@@ -12,6 +12,8 @@ struct SaveCheck {
     whole_range,  // a whole number lo..hi
     id_or_none,   // -1, or a whole number lo..hi
     real_range,   // any number lo..hi
+    clamped,      // any number, brought into lo..hi
+    sign,         // -1 or 1
   };
   Kind kind = Kind::any;
   double lo = 0;
@@ -35,11 +37,23 @@ inline SaveCheck row_or_none(double count, const char* what) {
   return {SaveCheck::Kind::id_or_none, 0, count - 1, what};
 }
 inline SaveCheck real_in(double lo, double hi, const char* what) { return {SaveCheck::Kind::real_range, lo, hi, what}; }
+// Any number, where the game itself keeps the value in lo..hi: one outside
+// is brought to the nearest bound rather than lost.
+inline SaveCheck clamped_to(double lo, double hi, const char* what) { return {SaveCheck::Kind::clamped, lo, hi, what}; }
+// 0 or 1.
+inline SaveCheck a_flag(const char* what) { return {SaveCheck::Kind::whole_range, 0, 1, what}; }
+// -1 or 1.
+inline SaveCheck a_sign(const char* what) { return {SaveCheck::Kind::sign, -1, 1, what}; }
+// A whole number of things owned or done, 0..save_limits::count.
+SaveCheck a_count();
+// A statistic: any number 0..save_limits::statistic.
+SaveCheck a_statistic();
 // A date-time the calendar can take apart.
 SaveCheck a_date();
 
-// The value when `check` accepts it; otherwise `def`, after one log line
-// naming the file, the key, the bad value and the default used.
+// The value when `check` accepts it; otherwise `def` (or the nearest bound
+// of a clamped value), after one log line naming the file, the key, the bad
+// value and the value used.
 double checked_value(double v, double def, const SaveCheck& check, const std::string& source,
                      const std::string& section, const std::string& key);
 

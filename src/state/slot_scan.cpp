@@ -15,8 +15,9 @@ namespace {
 
 double stored_species(const GameState& c, const TwinFile& f) {
   const double none = -1;
-  if (!f.ini.key_exists("alpha", "mon_stat_id")) return none;
-  const double v = f.ini.read_real("alpha", "mon_stat_id", none);
+  const IniFile ini = IniFile::parse(f.text, f.name);
+  if (!ini.key_exists("alpha", "mon_stat_id")) return none;
+  const double v = ini.read_real("alpha", "mon_stat_id", none);
   return checked_value(v, none, row_of(c.number_of_monsters, "a monster species"), f.name, "alpha", "mon_stat_id");
 }
 
@@ -25,11 +26,20 @@ double stored_species(const GameState& c, const TwinFile& f) {
 SlotScanResult scan_monster_slots(GameState& c, const Files& files) {
   SlotScanResult out;
   for (int i = 0; i < monster_slot_count; ++i) {
-    const ChosenTwin chosen = choose_twin(files, monster_twins(i));
+    // Only the mark is read here; a file is parsed only for a slot the
+    // global record has empty.
+    const ChosenTwin chosen = choose_twin(files, monster_twins(i), false);
     out.highest_save_inc = std::max(out.highest_save_inc, chosen.highest_save_inc);
+    out.counter_unknown = out.counter_unknown || chosen.counter_unknown;
     double& recorded = c.monster_file_id[std::size_t(i)];
 
-    if (chosen.file.exists) {
+    if (chosen.kept_aside) {
+      // What cannot be read is neither taken in nor emptied: it stays as it
+      // is on disk and in the record until it reads again.
+      c.monster_slot_kept_aside[std::size_t(i)] = 1;
+      continue;
+    }
+    if (chosen.file.present()) {
       if (recorded == -1) {
         const double id = stored_species(c, chosen.file);
         if (id >= 0) {

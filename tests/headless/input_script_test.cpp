@@ -52,6 +52,17 @@ TEST(InputScript, ReadsEveryKindOfEvent) {
   EXPECT_EQ(s.events[10].first, 5);
 }
 
+// The record-reset key is Shift held with Delete pressed; the theme key is Ctrl.
+TEST(InputScript, ShiftAndCtrlAreKeys) {
+  const InputScript s = parse_input_script("1 keydown Shift\n2 key delete\n3 keyup shift\n4 key CTRL\n");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.events.size(), 4u);
+  EXPECT_EQ(s.events[0].second.key, "shift");
+  EXPECT_EQ(s.events[1].second.key, "delete");
+  EXPECT_EQ(s.events[2].second.key, "shift");
+  EXPECT_EQ(s.events[3].second.key, "ctrl");
+}
+
 TEST(InputScript, EmptyFileHasNoEvents) {
   EXPECT_TRUE(parse_input_script("").ok());
   EXPECT_TRUE(parse_input_script("\n\n# nothing\n").events.empty());
@@ -101,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"bad_number", "0 release 1 1e\n", 1, "\"1e\" is not a number"},
                       BadCase{"infinite_number", "0 press inf 1\n", 1, "not a number"},
                       BadCase{"touch_out_of_range", "0 press 1 1 7\n", 1, "touch \"7\""},
-                      BadCase{"unknown_key", "0 key shift\n", 1, "unknown key \"shift\""},
+                      BadCase{"unknown_key", "0 key capslock\n", 1, "unknown key \"capslock\""},
                       BadCase{"key_without_name", "0 key\n", 1, "key takes one key name"},
                       BadCase{"f_key_out_of_range", "0 key f13\n", 1, "unknown key"},
                       BadCase{"unquoted_text", "0 text hello\n", 1, "double quotes"},

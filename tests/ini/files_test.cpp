@@ -126,8 +126,11 @@ TEST(DiskFiles, AWriteThatCannotFinishKeepsThePreviousFileWhole) {
   // A folder where the temporary file must go makes the write fail before the rename.
   std::filesystem::create_directory(folder.path() / ".save2.ini.tmp");
   LogCapture log;
-  EXPECT_FALSE(files.write("save2.ini", "new"));
-  EXPECT_EQ(log.lines().size(), 1u);
+  const FileWrite w = files.write("save2.ini", "new");
+  EXPECT_FALSE(w);
+  EXPECT_EQ(w.step, "create");
+  EXPECT_FALSE(w.error.empty());
+  EXPECT_TRUE(log.lines().empty()) << "the caller tells what failed";
   EXPECT_EQ(files.read("save2.ini"), "old and whole");
 }
 
@@ -137,8 +140,10 @@ TEST(DiskFiles, AFailedRenameRemovesItsTemporaryFile) {
   // A non-empty folder in the file's place cannot be renamed over.
   std::filesystem::create_directories(folder.path() / "save3.ini" / "inside");
   LogCapture log;
-  EXPECT_FALSE(files.write("save3.ini", "data"));
-  EXPECT_EQ(log.lines().size(), 1u);
+  const FileWrite w = files.write("save3.ini", "data");
+  EXPECT_FALSE(w);
+  EXPECT_EQ(w.step, "rename");
+  EXPECT_TRUE(log.lines().empty());
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"save3.ini"});
   EXPECT_FALSE(files.exists("save3.ini"));
   EXPECT_FALSE(files.read("save3.ini").has_value());

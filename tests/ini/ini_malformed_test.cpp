@@ -18,6 +18,9 @@ struct MalformedCase {
   std::string bad_line;
   const char* bad_key;           // reads as missing
   const char* after_header = "";  // a header needed before the good key after it
+  // A line that is whole but holds no number: kept as this text (so a
+  // later save keeps it), missing as a number.
+  const char* kept_text = nullptr;
 };
 void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.label; }
 
@@ -33,6 +36,12 @@ TEST_P(IniMalformed, TheBadLineCountsAsMissingIsLoggedAndTheRestStillReads) {
   EXPECT_EQ(ini.read_real("a", "before", -1), 1);
   EXPECT_EQ(ini.read_real(after_section, "after", -1), 2);
   EXPECT_EQ(ini.read_real("a", c.bad_key, -7), -7);
+  // The whole parse: a malformed line is missing as a text too, and nothing else changed.
+  const std::string kept = c.kept_text ? std::string(c.bad_key) + "=" + c.kept_text + "\n" : "";
+  EXPECT_EQ(ini.key_exists("a", c.bad_key), c.kept_text != nullptr);
+  EXPECT_EQ(ini.read_string("a", c.bad_key, "missing"), c.kept_text ? c.kept_text : "missing");
+  EXPECT_EQ(ini.to_text(), *c.after_header ? "[a]\nbefore=1\n" + kept + "\n[b]\nafter=2\n"
+                                           : "[a]\nbefore=1\n" + kept + "after=2\n");
   ASSERT_FALSE(log.lines().empty());
   EXPECT_TRUE(log.any_contains("save3.ini line 3")) << log.lines()[0];
   for (const auto& line : log.lines()) {
@@ -48,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"unterminated_quote", "bad=\"Pochi", "bad"},
         MalformedCase{"quote_closed_by_escape", "bad=\"Pochi\\\"", "bad"},
         MalformedCase{"bytes_after_quote", "bad=\"Po\"chi", "bad"},
+        MalformedCase{"spaced_bytes_after_quote", "bad=\"Po\" chi", "bad"},
+        MalformedCase{"quote_after_quote", "bad=\"Po\"\"chi\"", "bad"},
         MalformedCase{"unknown_escape", "bad=\"a\\qb\"", "bad"},
         MalformedCase{"short_hex_escape", "bad=\"a\\x4\"", "bad"},
         MalformedCase{"empty_key", "=5", ""},
@@ -57,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"lone_carriage_return", "bad=1\r2", "bad"},
         MalformedCase{"huge_line_without_equals", std::string(3'000'000, 'x'), "bad"},
         MalformedCase{"huge_unterminated_text", "bad=\"" + std::string(2'000'000, 'y'), "bad"},
-        MalformedCase{"nan", "bad=nan", "bad"}, MalformedCase{"overflow", "bad=1e999", "bad"},
-        MalformedCase{"garbage_number", "bad=12monkeys", "bad"}),
+        MalformedCase{"nan", "bad=nan", "bad", "", "nan"}, MalformedCase{"overflow", "bad=1e999", "bad", "", "1e999"},
+        MalformedCase{"garbage_number", "bad=12monkeys", "bad", "", "12monkeys"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(IniMalformed, AHugeGoodLineReadsBackWhole) {

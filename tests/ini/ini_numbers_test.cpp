@@ -4,6 +4,10 @@
 #include <cctype>
 #include <cfloat>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -111,20 +115,69 @@ TEST(IniNumbers, NumbersParseWhateverTheirSpelling) {
   }
 }
 
+// Switches LC_NUMERIC to a locale whose decimal point is a comma for its
+// life: one installed (scripts/setup makes de_DE.UTF-8), else one built
+// from the system's locale sources into a temporary folder.
+class CommaLocale {
+ public:
+  CommaLocale() {
+    const char* current = std::setlocale(LC_NUMERIC, nullptr);
+    previous_ = current ? current : "C";
+    if (use_installed()) return;
+    if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return;
+    folder_ = std::make_unique<testing::TempFolder>();
+    const std::string cmd = "localedef -i de_DE -f UTF-8 " + (folder_->path() / "de_DE.UTF-8").string() +
+                            " >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0 && !std::filesystem::exists(folder_->path() / "de_DE.UTF-8")) return;
+    ::setenv("LOCPATH", folder_->path().c_str(), 1);
+    use_installed();
+  }
+  ~CommaLocale() {
+    std::setlocale(LC_NUMERIC, previous_.c_str());
+    if (folder_) ::unsetenv("LOCPATH");
+  }
+  CommaLocale(const CommaLocale&) = delete;
+  CommaLocale& operator=(const CommaLocale&) = delete;
+
+  bool active() const { return active_; }
+
+ private:
+  bool use_installed() {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+      if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",") {
+        active_ = true;
+        return true;
+      }
+    }
+    std::setlocale(LC_NUMERIC, previous_.c_str());
+    return false;
+  }
+
+  std::string previous_;
+  std::unique_ptr<testing::TempFolder> folder_;
+  bool active_ = false;
+};
+
 TEST(IniNumbers, ParsingDoesNotDependOnTheLocale) {
   // A locale with a decimal comma must not change what is written or read.
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = previous ? previous : "C";
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
-    GTEST_SKIP() << "no locale with a decimal comma installed";
+  std::string text;
+  double back = -1, comma_back = -1;
+  char printed[32] = {};
+  {
+    CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma can be had (scripts/setup makes one)";
+    std::snprintf(printed, sizeof printed, "%g", 0.25);
+    IniFile ini;
+    ini.write_real("a", "k", 0.25);
+    text = ini.to_text();
+    back = IniFile::parse(text).read_real("a", "k", -1);
+    LogCapture log;
+    comma_back = IniFile::parse("[a]\nk=0,25\n").read_real("a", "k", -1);
   }
-  IniFile ini;
-  ini.write_real("a", "k", 0.25);
-  const std::string text = ini.to_text();
-  const double back = IniFile::parse(text).read_real("a", "k", -1);
-  std::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_STREQ(printed, "0,25") << "the locale was in force";
   EXPECT_EQ(text, "[a]\nk=0.25\n");
   EXPECT_EQ(back, 0.25);
+  EXPECT_EQ(comma_back, -1) << "a decimal comma is no number in a save";
 }
 
 TEST(IniNumbers, AMissingKeyGivesTheDefaultWithoutALogLine) {

@@ -36,8 +36,10 @@ TEST(IniStore, AFailedSaveLeavesThePreviousFileWhole) {
   second.write_real("beta", "mon_stat_xp", 999);
   files.fail_next_writes();
   LogCapture log;
-  EXPECT_FALSE(IniStore::save(files, "save2.ini", second));
-  EXPECT_EQ(log.lines().size(), 1u);
+  const FileWrite failed = IniStore::save(files, "save2.ini", second);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(failed.kind(), "write failed: simulated failure");
+  EXPECT_TRUE(log.lines().empty()) << "the caller tells what failed";
   EXPECT_EQ(files.contents().at("save2.ini"), before);
   const IniFile back = IniStore::open(files, "save2.ini");
   EXPECT_EQ(back.read_real("check", "save_complete", -1), 1);
@@ -94,6 +96,38 @@ TEST(IniStore, ARefusedNameOpensEmptyWithOneLogLine) {
   EXPECT_FALSE(IniStore::save(files, "a/b.ini", ini));
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(files.contents().empty());
+}
+
+TEST(IniFile, ManySectionsAreFoundByNameAndKeepTheirOrder) {
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "[s" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
+  IniFile ini = IniFile::parse(text);
+  ASSERT_EQ(ini.sections().size(), 20000u);
+  EXPECT_TRUE(ini.section_delete("s100"));
+  EXPECT_FALSE(ini.section_exists("s100"));
+  EXPECT_FALSE(ini.section_delete("s100"));
+  // Sections after the one deleted are still found where they are.
+  EXPECT_EQ(ini.read_real("s99", "k", -1), 99);
+  EXPECT_EQ(ini.read_real("s101", "k", -1), 101);
+  EXPECT_EQ(ini.read_real("s19999", "k", -1), 19999);
+  ini.write_real("s15000", "j", 7);
+  ini.write_real("new", "k", 8);
+  EXPECT_EQ(ini.keys("s15000"), (std::vector<std::string>{"k", "j"}));
+  const std::vector<std::string> names = ini.sections();
+  ASSERT_EQ(names.size(), 20000u);
+  EXPECT_EQ(names[99], "s99");
+  EXPECT_EQ(names[100], "s101");
+  EXPECT_EQ(names.back(), "new");
+  const IniFile back = IniFile::parse(ini.to_text());
+  EXPECT_EQ(back.to_text(), ini.to_text());
+  EXPECT_EQ(back.read_real("s15000", "j", -1), 7);
+}
+
+TEST(IniFile, TextWithoutASectionGivesEveryOtherSectionItsHeader) {
+  IniFile ini = IniFile::parse("top=1\n[check]\nsave_inc=3\n[alpha]\nmoney=5\n");
+  EXPECT_EQ(ini.to_text(), "top=1\n\n[check]\nsave_inc=3\n\n[alpha]\nmoney=5\n");
+  EXPECT_EQ(ini.to_text_without("check"), "[]\ntop=1\n\n[alpha]\nmoney=5\n");
+  EXPECT_EQ(IniFile::parse(ini.to_text_without("check")).read_real("", "top", -1), 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The SDL input as a step sees it, fed with events pushed on SDL's queue.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,12 +51,19 @@ TEST(Letterbox, ZeroSizedWindowDoesNotDivideByZero) {
 
 TEST(KeyNames, GameNamesRoundTripThroughSdlKeyCodes) {
   for (const char* name : {"a", "z", "1", "0", "backspace", "enter", "escape", "left", "right", "up", "down", "space",
-                           "tab", "delete", "f1", "f12", "-"}) {
+                           "tab", "delete", "shift", "ctrl", "f1", "f12", "-"}) {
     int code = sdl::key_code(name);
     ASSERT_NE(code, 0) << name;
     EXPECT_EQ(sdl::key_name(code), name);
   }
-  for (const char* unused : {"", "f0", "f13", "shift", "A", "fx"}) EXPECT_EQ(sdl::key_code(unused), 0) << unused;
+  for (const char* unused : {"", "f0", "f13", "Shift", "A", "fx"}) EXPECT_EQ(sdl::key_code(unused), 0) << unused;
+}
+
+TEST(KeyNames, EitherShiftIsShiftAndEitherCtrlIsCtrl) {
+  EXPECT_EQ(sdl::key_name(SDLK_LSHIFT), "shift");
+  EXPECT_EQ(sdl::key_name(SDLK_RSHIFT), "shift");
+  EXPECT_EQ(sdl::key_name(SDLK_LCTRL), "ctrl");
+  EXPECT_EQ(sdl::key_name(SDLK_RCTRL), "ctrl");
 }
 
 // A 100 x 200 view in a window the test shapes.
@@ -169,6 +177,20 @@ TEST(SdlKeys, PressedOnItsStepHeldUntilReleased) {
   InputState s3 = rig.poll();
   EXPECT_FALSE(s3.key_held("a"));
   EXPECT_TRUE(s3.key_held("f5"));
+}
+
+// The record-reset key: Shift held while Delete is pressed.
+TEST(SdlKeys, ShiftStaysHeldWhileDeleteIsPressed) {
+  SdlRig rig;
+  sdl::push_key("shift", true);
+  EXPECT_TRUE(rig.poll().key_pressed("shift"));
+  sdl::push_key("delete", true);
+  InputState s = rig.poll();
+  EXPECT_TRUE(s.key_held("shift"));
+  EXPECT_FALSE(s.key_pressed("shift"));
+  EXPECT_TRUE(s.key_pressed("delete"));
+  sdl::push_key("shift", false);
+  EXPECT_FALSE(rig.poll().key_held("shift"));
 }
 
 TEST(SdlKeys, TypedTextArrivesOnItsStepOnly) {

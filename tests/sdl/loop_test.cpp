@@ -18,20 +18,6 @@ class StillClock : public Clock {
   double monotonic() const override { return 0; }
 };
 
-class MemoryFiles : public Files {
- public:
-  std::optional<std::string> read(const std::string& n) const override {
-    auto it = f_.find(n);
-    return it == f_.end() ? std::nullopt : std::optional<std::string>(it->second);
-  }
-  bool write(const std::string& n, const std::string& c) override { return f_[n] = c, true; }
-  bool exists(const std::string& n) const override { return f_.count(n) != 0; }
-  bool remove(const std::string& n) override { return f_.erase(n) != 0; }
-
- private:
-  std::map<std::string, std::string> f_;
-};
-
 // Paints a green square and asks to quit on its `quit_on`-th step.
 class Painter : public rt::Object {
  public:

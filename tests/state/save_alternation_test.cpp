@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/control.h"
+#include "state/save_checks.h"
 #include "state/save_files.h"
 #include "state/save_fixture.h"
 #include "support/log_capture.h"
@@ -122,25 +123,32 @@ TEST(SaveFiles, LeftoverTemporaryFileIsNeitherReadNorInTheWay) {
   EXPECT_EQ(g.restart().money, 130);
 }
 
-TEST(SaveFiles, ASaveNeverReplacesATwinItCannotRead) {
+TEST(SaveFiles, ASaveNeverReplacesATwinItCouldNotRead) {
   SaveGame g(Storage::memory);
-  control& c = g.start();
-  g.put("save0.ini", "[check]\nsave_complete=1\nsave_inc=0\n[beta]\nmon_stat_xp=12\n");
-  g.memory.set_unreadable("save0.ini", true);
-  c.mon_stat_xp = 33;
   {
-    LogCapture log;
-    EXPECT_EQ(save_monster_file(c, g.w(), 0), 0) << "nothing reached the disk";
-    EXPECT_EQ(log.count("save0.ini"), 1);
+    LogCapture quiet;
+    control& c = g.start();
+    c.mon_stat_xp = 12;
+    save_monster_file(c, g.w(), 0);  // the plain twin
+    c.mon_stat_xp = 20;
+    save_monster_file(c, g.w(), 0);  // the second twin
+  }
+  const std::string plain = *g.text("save0.ini");
+  g.memory.set_unreadable("save0.ini", true);
+  LogCapture log;
+  control& c = g.restart();
+  EXPECT_EQ(c.mon_stat_xp, 20) << "the whole twin beside it is read";
+  EXPECT_EQ(log.count("cannot read save0.ini"), 2) << "once by the slot scan, once by the load";
+  for (double xp : {33.0, 34.0, 35.0}) {
+    c.mon_stat_xp = xp;
+    EXPECT_EQ(save_monster_file(c, g.w(), 0), 1);
+    g.memory.set_unreadable("save0.ini", false);
+    EXPECT_EQ(*g.text("save0.ini"), plain) << "the twin that could not be read is kept whole";
+    g.memory.set_unreadable("save0.ini", true);
   }
   g.memory.set_unreadable("save0.ini", false);
-  EXPECT_EQ(g.ini("save0.ini").read_real("beta", "mon_stat_xp", -1), 12) << "the unreadable twin is kept whole";
-  g.memory.set_unreadable("save0.ini", true);
-
-  EXPECT_EQ(save_monster_file(c, g.w(), 0), 1) << "the next save takes the other twin";
   LogCapture quiet;
-  load_monster_file(c, g.w(), 0);
-  EXPECT_EQ(c.mon_stat_xp, 33);
+  EXPECT_EQ(g.restart().mon_stat_xp, 35) << "once it reads again, the newest save still ranks first";
 }
 
 TEST(SaveFiles, AFailedWriteChangesNoTwin) {
@@ -157,7 +165,7 @@ TEST(SaveFiles, AFailedWriteChangesNoTwin) {
     LogCapture log;
     save_golbal_file(c, g.w());
     save_golbal_file(c, g.w());
-    EXPECT_EQ(log.count("could not be written"), 2);
+    EXPECT_EQ(log.count("could not be written"), 1) << "one line for one kind of failure";
   }
   EXPECT_EQ(g.memory.contents(), files_before);
   EXPECT_EQ(g.restart().money, 20);
@@ -206,6 +214,44 @@ TEST(SaveFiles, KeysASaveDoesNotWriteKeepTheirValues) {
   EXPECT_EQ(g.ini("global_save.ini").read_string("extra", "note", ""), "kept");
   EXPECT_EQ(g.ini("save0.ini").read_real("beta", "future_stat", -1), 8);
 }
+
+class CounterAtTheLimit : public ::testing::TestWithParam<double> {};
+
+TEST_P(CounterAtTheLimit, StillRanksTheNewestSaveFirst) {
+  const double start = GetParam();
+  SaveGame g(Storage::memory);
+  {
+    LogCapture quiet;
+    control& c = g.start();
+    c.money = 1;
+    save_golbal_file(c, g.w());
+    save_golbal_file(c, g.w());
+  }
+  for (const char* name : {"global_save.ini", "global_save_1.ini"}) {
+    g.set_key(name, "check", "save_inc", start);
+  }
+  for (double money = 10; money <= 40; money += 10) {
+    SCOPED_TRACE(money);
+    LogCapture quiet;
+    control& c = g.restart();
+    EXPECT_EQ(c.money, money == 10 ? 1 : money - 10);
+    EXPECT_LE(c.global_save_inc, save_inc_limit);
+    c.money = money;
+    save_golbal_file(c, g.w());
+    c.money = money + 5;
+    save_golbal_file(c, g.w());
+    c.money = money;
+    save_golbal_file(c, g.w());
+    for (const char* name : {"global_save.ini", "global_save_1.ini"})
+      EXPECT_LE(g.ini(name).read_real("check", "save_inc", -1), save_inc_limit) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CounterAtTheLimit, ::testing::Values(save_inc_limit - 1, save_inc_limit),
+                         [](const auto& info) {
+                           return info.param == save_inc_limit ? std::string("at_the_limit")
+                                                               : std::string("one_below_the_limit");
+                         });
 
 }  // namespace
 }  // namespace vpet

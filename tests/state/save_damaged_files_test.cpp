@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "shell/control.h"
@@ -117,67 +118,74 @@ std::string garbage(std::size_t n) {
 }
 
 struct Damage {
-  const char* what;
+  const char* name;
   std::function<std::string(const std::string&)> apply;
   bool keeps_early_values;  // money, the species and the experience, near the top of their files
 };
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
-TEST(DamagedSaves, TheGameStartsKeepsWhatItCanAndSaysWhatItCouldNot) {
-  const Damage cases[] = {
-      {"truncated to a third", [](const std::string& s) { return cut(s, 1.0 / 3); }, true},
-      {"truncated to a half", [](const std::string& s) { return cut(s, 0.5); }, true},
-      {"truncated inside a line",
-       [](const std::string& s) {
-         // Inside the monster's quoted name; the global file holds no text after money.
-         const std::size_t at = s.find("Rex the") != std::string::npos ? s.find("Rex the") : s.find("fx_volume");
-         return s.substr(0, at + 5);
-       },
-       true},
-      {"truncated to its mark", [](const std::string& s) { return s.substr(0, s.find("[alpha]")); }, false},
-      {"empty", [](const std::string&) { return std::string(); }, false},
-      {"random bytes", [](const std::string& s) { return garbage(s.size()); }, false},
-      {"random bytes after the mark",
-       [](const std::string& s) { return s.substr(0, s.find("[alpha]")) + garbage(4000); }, false},
-      {"brackets and signs", [](const std::string&) { return std::string("[[[[]]]]\n===\n[alpha\n]=]\n\"\n"); }, false},
-      {"one endless line", [](const std::string&) { return std::string(1 << 20, 'a'); }, false},
-      {"huge numbers", [](const std::string& s) { return every_value(s, "1e308"); }, false},
-      {"numbers out of range", [](const std::string& s) { return every_value(s, "1e999"); }, false},
-      {"huge negative numbers", [](const std::string& s) { return every_value(s, "-1e308"); }, false},
-      {"texts for numbers", [](const std::string& s) { return every_value(s, "\"seven\""); }, false},
-      {"bare words for numbers", [](const std::string& s) { return every_value(s, "seven"); }, false},
-      {"unterminated quotes", [](const std::string& s) { return every_value(s, "\"open"); }, false},
-      {"NUL bytes in values", [](const std::string& s) { return every_value(s, std::string("1\0002", 3)); }, false},
-  };
-  for (const Damage& d : cases) {
-    SCOPED_TRACE(d.what);
-    SaveGame g;
-    {
-      LogCapture quiet;
-      play_and_save(g);
-    }
-    for (const char* name : {"global_save.ini", "save0.ini"}) {
-      const auto text = g.text(name);
-      ASSERT_TRUE(text);
-      g.put(name, d.apply(*text));
-    }
-    LogCapture log;
-    control& c = g.restart();
-    expect_sound(c);
-    EXPECT_GE(log.count("global_save.ini"), 1) << "the damage to the global file is told";
-    EXPECT_GE(log.count("save0.ini"), 1) << "the damage to the monster file is told";
-    if (d.keeps_early_values) {
-      EXPECT_EQ(c.money, 777);
-      EXPECT_EQ(c.mon_stat_id, 40);
-      EXPECT_EQ(c.mon_stat_xp, 55);
-    }
-    // The next saves write sound files again.
-    save_monster_file(c, g.w(), c.mon_file_id);
-    save_golbal_file(c, g.w());
-    log.clear();
-    expect_sound(g.restart());
-    EXPECT_EQ(log.count("save:"), 0) << "files written after a damaged load are whole";
+class DamagedSaves : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedSaves, TheGameStartsKeepsWhatItCanAndSaysWhatItCouldNot) {
+  const Damage& d = GetParam();
+  SaveGame g;
+  {
+    LogCapture quiet;
+    play_and_save(g);
   }
+  for (const char* name : {"global_save.ini", "save0.ini"}) {
+    const auto text = g.text(name);
+    ASSERT_TRUE(text);
+    g.put(name, d.apply(*text));
+  }
+  LogCapture log;
+  control& c = g.restart();
+  expect_sound(c);
+  EXPECT_GE(log.count("global_save.ini"), 1) << "the damage to the global file is told";
+  EXPECT_GE(log.count("save0.ini"), 1) << "the damage to the monster file is told";
+  if (d.keeps_early_values) {
+    EXPECT_EQ(c.money, 777);
+    EXPECT_EQ(c.mon_stat_id, 40);
+    EXPECT_EQ(c.mon_stat_xp, 55);
+  }
+  // The next saves write sound files again.
+  save_monster_file(c, g.w(), c.mon_file_id);
+  save_golbal_file(c, g.w());
+  log.clear();
+  expect_sound(g.restart());
+  EXPECT_EQ(log.count("save:"), 0) << "files written after a damaged load are whole";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedSaves,
+    ::testing::Values(
+        Damage{"truncated_to_a_third", [](const std::string& s) { return cut(s, 1.0 / 3); }, true},
+        Damage{"truncated_to_a_half", [](const std::string& s) { return cut(s, 0.5); }, true},
+        Damage{"truncated_inside_a_line",
+               [](const std::string& s) {
+                 // Inside the monster's quoted name; the global file holds no text after money.
+                 const std::size_t at =
+                     s.find("Rex the") != std::string::npos ? s.find("Rex the") : s.find("fx_volume");
+                 return s.substr(0, at + 5);
+               },
+               true},
+        Damage{"truncated_to_its_mark", [](const std::string& s) { return s.substr(0, s.find("[alpha]")); }, false},
+        Damage{"empty", [](const std::string&) { return std::string(); }, false},
+        Damage{"random_bytes", [](const std::string& s) { return garbage(s.size()); }, false},
+        Damage{"random_bytes_after_the_mark",
+               [](const std::string& s) { return s.substr(0, s.find("[alpha]")) + garbage(4000); }, false},
+        Damage{"brackets_and_signs",
+               [](const std::string&) { return std::string("[[[[]]]]\n===\n[alpha\n]=]\n\"\n"); }, false},
+        Damage{"one_endless_line", [](const std::string&) { return std::string(1 << 20, 'a'); }, false},
+        Damage{"huge_numbers", [](const std::string& s) { return every_value(s, "1e308"); }, false},
+        Damage{"numbers_out_of_range", [](const std::string& s) { return every_value(s, "1e999"); }, false},
+        Damage{"huge_negative_numbers", [](const std::string& s) { return every_value(s, "-1e308"); }, false},
+        Damage{"texts_for_numbers", [](const std::string& s) { return every_value(s, "\"seven\""); }, false},
+        Damage{"bare_words_for_numbers", [](const std::string& s) { return every_value(s, "seven"); }, false},
+        Damage{"unterminated_quotes", [](const std::string& s) { return every_value(s, "\"open"); }, false},
+        Damage{"NUL_bytes_in_values", [](const std::string& s) { return every_value(s, std::string("1\0002", 3)); },
+               false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vpet

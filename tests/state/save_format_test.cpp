@@ -96,7 +96,7 @@ TEST(SaveFormat, ANewGlobalFileHoldsItsKeysInTheGameOrder) {
   save_golbal_file(c, g.w());
   const IniFile f = g.ini("global_save.ini");
   EXPECT_EQ(f.sections(), (Keys{"check", "version", "alpha", "statistics"}));
-  EXPECT_EQ(f.keys("check"), (Keys{"save_complete", "save_inc"}));
+  EXPECT_EQ(f.keys("check"), (Keys{"save_length", "save_crc", "save_complete", "save_inc"}));
   EXPECT_EQ(f.keys("version"), (Keys{"version_major", "version_minor", "version_lan"}));
   EXPECT_EQ(f.keys("alpha"), global_alpha_keys());
   Keys stats;
@@ -121,7 +121,7 @@ TEST(SaveFormat, ANewMonsterFileHoldsItsKeysInTheGameOrder) {
   save_monster_file(c, g.w(), 0);
   const IniFile f = g.ini("save0.ini");
   EXPECT_EQ(f.sections(), (Keys{"check", "alpha", "beta", "lists", "statistics"}));
-  EXPECT_EQ(f.keys("check"), (Keys{"save_complete", "save_inc"}));
+  EXPECT_EQ(f.keys("check"), (Keys{"save_length", "save_crc", "save_complete", "save_inc"}));
   EXPECT_EQ(f.keys("alpha"), (Keys{"mon_stat_id"}));
   EXPECT_EQ(f.keys("beta"), monster_beta_keys());
   EXPECT_EQ(f.keys("lists"),

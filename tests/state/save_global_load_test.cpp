@@ -2,6 +2,7 @@
 // and the values it refuses.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "shell/control.h"
@@ -10,7 +11,9 @@
 #include "state/global_save.h"
 #include "state/save_files.h"
 #include "state/save_fixture.h"
+#include "state/save_limits.h"
 #include "state/slot_scan.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace vpet {
@@ -272,73 +275,106 @@ TEST(GlobalLoad, SlotScanMessagesReadAsTheGameWritesThem) {
   EXPECT_EQ(missing_files_message(3), "ERROR\n3 monster save files are missing.");
 }
 
-struct BadValue {
-  const char* section;
+// A value of the global file at a bound of its range: the last valid value
+// is kept without a word, the first invalid one (and a few far beyond)
+// takes the default, or the nearest bound where the game keeps the value in
+// its range itself, with one log line.
+struct BoundCase {
   const char* key;
   const char* raw;
-  const char* field;
   double expected;
   int log_lines;
+  const char* section = "alpha";
 };
+void PrintTo(const BoundCase& k, std::ostream* os) { *os << k.key << "=" << k.raw; }
 
-TEST(GlobalLoad, ABadValueTakesItsDefaultWithOneLogLine) {
-  const BadValue cases[] = {
-      {"alpha", "UI_theme", "7", "UI_theme", 0, 1},
-      {"alpha", "UI_theme", "0.5", "UI_theme", 0, 1},
-      {"alpha", "last_mon_file_id", "9", "last_mon_file_id", 0, 1},
-      {"alpha", "last_mon_file_id", "-1", "last_mon_file_id", 0, 1},
-      {"alpha", "batsim_stage", "12", "batsim_stage", 0, 1},
-      {"alpha", "fx_volume_setting", "3", "fx_volume_setting", 1, 1},
-      {"alpha", "money", "\"lots\"", "money", 50, 1},
-      {"alpha", "money", "1e400", "money", 50, 1},
-      {"alpha", "money", "nan", "money", 50, 1},
-      // A huge amount is still an amount.
-      {"alpha", "pixel", "1e300", "pixel", 1e300, 0},
-  };
-  for (const BadValue& k : cases) {
-    SCOPED_TRACE(std::string(k.key) + "=" + k.raw);
-    SaveGame g;
-    control& c = g.start();
-    c.pixel = 7;
-    save_golbal_file(c, g.w());
-    g.set_raw("global_save.ini", k.section, k.key, k.raw);
-    LogCapture log;
-    control& fresh = g.restart();
-    EXPECT_EQ(*find_field(k.field)->view(fresh).number, k.expected);
-    EXPECT_EQ(log.count(k.key), k.log_lines);
-  }
+
+
+class GlobalBounds : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(GlobalBounds, TheLastValidValueIsKeptAndTheFirstInvalidOneRefused) {
+  const BoundCase& k = GetParam();
+  SaveGame g;
+  control& c = g.start();
+  save_golbal_file(c, g.w());
+  g.set_raw("global_save.ini", k.section, k.key, k.raw);
+  LogCapture log;
+  control& fresh = g.restart();
+  EXPECT_EQ(stored_value(fresh, k.key), k.expected);
+  EXPECT_EQ(log.count(std::string("] ") + k.key + " "), k.log_lines);
 }
 
-TEST(GlobalLoad, BadEntriesOfArraysTakeTheirDefaults) {
-  struct Case {
-    const char* key;
-    const char* raw;
-    const char* field;
-    std::size_t index;
-    double expected;
-  };
-  const Case cases[] = {
-      {"monster_file_id[3]", "500", "monster_file_id", 3, -1},
-      {"monster_file_id[3]", "2.5", "monster_file_id", 3, -1},
-      {"monster_file_id[3]", "-7", "monster_file_id", 3, -1},
-      {"food_unlocks[4]", "9", "food_unlocks", 4, 0},
-      {"bullet_collection[10]", "5", "bullet_collection", 10, 0},
-      {"title_match_daily_state[2]", "7", "title_match_daily_state", 2, 0},
-      {"tournament_daily_state[1]", "9", "tournament_daily_state", 1, 0},
-      {"tournament_weekly_stage[2]", "5", "tournament_weekly_stage", 2, 0},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(k.key) + "=" + k.raw);
-    SaveGame g;
-    control& c = g.start();
-    save_golbal_file(c, g.w());
-    g.set_raw("global_save.ini", "alpha", k.key, k.raw);
-    LogCapture log;
-    control& fresh = g.restart();
-    EXPECT_EQ(find_field(k.field)->view(fresh).array[k.index], k.expected);
-    EXPECT_EQ(log.count(k.key), 1);
-  }
-}
+constexpr double amount = save_limits::amount;
+constexpr double count = save_limits::count;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GlobalBounds,
+    ::testing::Values(
+        // Settings.
+        BoundCase{"UI_theme", "1", 1, 0}, BoundCase{"UI_theme", "2", 0, 1}, BoundCase{"UI_theme", "7", 0, 1},
+        BoundCase{"UI_theme", "0.5", 0, 1}, BoundCase{"UI_theme", "-1", 0, 1},
+        BoundCase{"fx_volume_setting", "1", 1, 0}, BoundCase{"fx_volume_setting", "0", 0, 0},
+        BoundCase{"fx_volume_setting", "0.35", 0.35, 0}, BoundCase{"fx_volume_setting", "1.5", 1, 1},
+        BoundCase{"fx_volume_setting", "3", 1, 1}, BoundCase{"fx_volume_setting", "-0.25", 0, 1},
+        BoundCase{"fx_volume_setting", "nan", 1, 1}, BoundCase{"music_volume_setting", "2", 1, 1},
+        BoundCase{"music_volume_setting", "-2", 0, 1},
+        BoundCase{"use_tilt", "0", 0, 0}, BoundCase{"use_tilt", "2", 1, 1},
+        BoundCase{"auto_login", "1", 1, 0}, BoundCase{"auto_login", "2", 0, 1},
+        BoundCase{"show_clock_setting", "1", 1, 0}, BoundCase{"show_clock_setting", "-1", 0, 1},
+        // Slots and progress.
+        BoundCase{"last_mon_file_id", "6", 6, 0}, BoundCase{"last_mon_file_id", "7", 0, 1},
+        BoundCase{"last_mon_file_id", "9", 0, 1}, BoundCase{"last_mon_file_id", "-1", 0, 1},
+        BoundCase{"batsim_stage", "9", 9, 0}, BoundCase{"batsim_stage", "10", 0, 1},
+        BoundCase{"batsim_stage", "12", 0, 1}, BoundCase{"batsim_stage", "-1", 0, 1},
+        BoundCase{"batsim_complete", "1", 1, 0}, BoundCase{"batsim_complete", "2", 0, 1},
+        BoundCase{"monster_progression_speed_scale", "1000", 1000, 0},
+        BoundCase{"monster_progression_speed_scale", "1000.5", 1, 1},
+        BoundCase{"monster_progression_speed_scale", "0.001", 0.001, 0},
+        BoundCase{"monster_progression_speed_scale", "0", 1, 1},
+        BoundCase{"negative_time_warnings", "1000000000", count, 0},
+        BoundCase{"negative_time_warnings", "1000000001", 0, 1}, BoundCase{"negative_time_warnings", "2.5", 0, 1},
+        BoundCase{"negative_time_warnings", "-1", 0, 1},
+        BoundCase{"game_2048_highscore", "1000000000000", amount, 0},
+        BoundCase{"game_2048_highscore", "1000000000001", 0, 1}, BoundCase{"game_2048_highscore", "-1", 0, 1},
+        BoundCase{"world_map_stage", "8", 8, 0}, BoundCase{"world_map_stage", "9", 0, 1},
+        BoundCase{"world_map_stage", "42", 0, 1}, BoundCase{"world_map_step", "1000000000", count, 0},
+        BoundCase{"world_map_step", "-1", 0, 1},
+        BoundCase{"game_2048_daily_goal_complete", "1", 1, 0}, BoundCase{"game_2048_daily_goal_complete", "2", 0, 1},
+        // Amounts: a fraction is kept (a clock fine takes 10 %); a missing or bad one keeps the start value.
+        BoundCase{"money", "0", 0, 0}, BoundCase{"money", "699.3", 699.3, 0},
+        BoundCase{"money", "1000000000000", amount, 0}, BoundCase{"money", "1000000000001", 50, 1},
+        BoundCase{"money", "-0.5", 50, 1}, BoundCase{"money", "\"lots\"", 50, 1}, BoundCase{"money", "1e400", 50, 1},
+        BoundCase{"money", "nan", 50, 1}, BoundCase{"pixel", "1000000000000", amount, 0},
+        BoundCase{"pixel", "1e300", 0, 1},
+        // Array entries: ids, unlocks, states, counts.
+        BoundCase{"monster_file_id[3]", "76", 76, 0}, BoundCase{"monster_file_id[3]", "77", -1, 1},
+        BoundCase{"monster_file_id[3]", "500", -1, 1}, BoundCase{"monster_file_id[3]", "-1", -1, 0},
+        BoundCase{"monster_file_id[3]", "-2", -1, 1}, BoundCase{"monster_file_id[3]", "2.5", -1, 1},
+        BoundCase{"food_amount[4]", "1000000000", count, 0}, BoundCase{"food_amount[4]", "1000000001", 0, 1},
+        BoundCase{"food_amount[4]", "2.5", 0, 1}, BoundCase{"food_amount[4]", "-1", 0, 1},
+        BoundCase{"food_unlocks[4]", "4", 4, 0}, BoundCase{"food_unlocks[4]", "5", 0, 1},
+        BoundCase{"food_unlocks[4]", "9", 0, 1}, BoundCase{"food_unlocks_factor[4]", "1000", 1000, 0},
+        BoundCase{"food_unlocks_factor[4]", "1000.5", 0, 1}, BoundCase{"food_unlocks_factor[4]", "-1", 0, 1},
+        BoundCase{"bullet_collection[10]", "2", 2, 0}, BoundCase{"bullet_collection[10]", "3", 0, 1},
+        BoundCase{"wallpaper_unlocks[3]", "1", 1, 0}, BoundCase{"wallpaper_unlocks[3]", "2", 0, 1},
+        BoundCase{"wallpaper_buyable[3]", "2", 0, 1}, BoundCase{"card_back_unlocks[2]", "1", 1, 0},
+        BoundCase{"card_back_unlocks[2]", "2", 0, 1}, BoundCase{"discovered_monsters[5]", "1", 1, 0},
+        BoundCase{"discovered_monsters[5]", "2", 0, 1}, BoundCase{"menu_tutorial_complete[3]", "1", 1, 0},
+        BoundCase{"menu_tutorial_complete[3]", "2", 0, 1}, BoundCase{"dialog_tutorial_complete[3]", "2", 0, 1},
+        BoundCase{"misc_info[1]", "1", 1, 0}, BoundCase{"misc_info[1]", "2", 0, 1},
+        BoundCase{"title_match_daily_state[2]", "2", 2, 0}, BoundCase{"title_match_daily_state[2]", "3", 0, 1},
+        BoundCase{"title_match_daily_state[2]", "7", 0, 1}, BoundCase{"title_match_weekly_state[1]", "3", 0, 1},
+        BoundCase{"tournament_daily_state[1]", "5", 5, 0}, BoundCase{"tournament_daily_state[1]", "6", 0, 1},
+        BoundCase{"tournament_daily_state[1]", "9", 0, 1}, BoundCase{"tournament_daily_stage[1]", "4", 4, 0},
+        BoundCase{"tournament_daily_stage[1]", "5", 0, 1}, BoundCase{"tournament_weekly_stage[2]", "4", 4, 0},
+        BoundCase{"tournament_weekly_stage[2]", "5", 0, 1}, BoundCase{"tournament_weekly_state[3]", "6", 0, 1},
+        BoundCase{"tournament_daily_resault_data[1,4]", "4", 4, 0},
+        BoundCase{"tournament_daily_resault_data[1,4]", "5", 0, 1},
+        BoundCase{"tournament_weekly_resault_data[0,15]", "5", 0, 1},
+        BoundCase{"statistics_global[2]", "1000000000000000", save_limits::statistic, 0, "statistics"},
+        BoundCase{"statistics_global[2]", "1e16", 0, 1, "statistics"},
+        BoundCase{"statistics_global[2]", "-1", 0, 1, "statistics"}),
+    [](const auto& info) { return key_value_case_name(info.param.key, info.param.raw); });
 
 TEST(GlobalLoad, AWorldMapStageOutsideTheMapTakesStageZero) {
   SaveGame g;

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "shell/control.h"
 #include "state/save_files.h"
 #include "state/save_fixture.h"
+#include "state/save_limits.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace vpet {
@@ -168,35 +171,76 @@ TEST(MonsterLoad, SpawnOnlyCardsAreNeverOwnedAndOwnedCardsAreDiscovered) {
   EXPECT_EQ(c.bullet_collection[std::size_t(spawn_only)], collection_status_unknown);
 }
 
-TEST(MonsterLoad, ABadValueTakesItsDefaultWithOneLogLine) {
-  struct Case {
-    const char* line;
-    const char* field;
-    double expected;  // -99: now
-  };
-  const Case cases[] = {
-      {"mon_sel_deck=3", "mon_sel_deck", 0},
-      {"mon_deck_unlocks=-1", "mon_deck_unlocks", 0},
-      {"mon_wallpaper=20", "mon_wallpaper", 0},
-      {"mon_state=3", "mon_state", 0},
-      {"mon_stat_gen=\"two\"", "mon_stat_gen", 1},
-      {"mon_stat_happiness=1e999", "mon_stat_happiness", 0.5},
-      {"mon_date_birth=1e300", "mon_date_birth", -99},
-      {"mon_date_last_active=-5", "mon_date_last_active", -99},
-      {"last_daily_reward_date=inf", "last_daily_reward_date", -99},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.line);
-    SaveGame g;
-    g.start();
-    LogCapture log;
-    control& c = load_from(g, std::string(k.line) + "\n");
-    const double expected = k.expected == -99 ? g.w().clock.now() : k.expected;
-    EXPECT_EQ(*find_field(k.field)->view(c).number, expected);
-    const std::string key(k.line, std::string(k.line).find('='));
-    EXPECT_EQ(log.count(key), 1);
-  }
+// A value of the monster file at a bound of its range: the last valid value
+// is kept without a word, the first invalid one (and a few far beyond) takes
+// the loader's default, or the nearest bound where the game keeps the value
+// in its range itself, with one log line.
+struct BoundCase {
+  const char* key;
+  const char* raw;
+  double expected;  // now: a date defaults to the present
+  int log_lines;
+};
+void PrintTo(const BoundCase& k, std::ostream* os) { *os << k.key << "=" << k.raw; }
+constexpr double now = -99;
+
+
+
+class MonsterBounds : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(MonsterBounds, TheLastValidValueIsKeptAndTheFirstInvalidOneRefused) {
+  const BoundCase& k = GetParam();
+  SaveGame g;
+  g.start();
+  // An adult, so the vitals are not cut to an egg's maxima.
+  const std::string adult = "mon_stat_id=40\nmon_stat_gen=2\n";
+  LogCapture log;
+  control& c = load_from(g, adult + k.key + "=" + k.raw + "\n");
+  ASSERT_EQ(c.bullet[1].is_unobtainable, 0) << "card 1 can be owned";
+  EXPECT_EQ(stored_value(c, k.key), k.expected == now ? g.w().clock.now() : k.expected);
+  EXPECT_EQ(log.count(std::string("] ") + k.key + " "), k.log_lines);
 }
+
+constexpr double count = save_limits::count;
+constexpr double stat = save_limits::stat;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MonsterBounds,
+    ::testing::Values(
+        BoundCase{"mon_sel_deck", "2", 2, 0}, BoundCase{"mon_sel_deck", "3", 0, 1},
+        BoundCase{"mon_sel_deck", "-1", 0, 1}, BoundCase{"mon_deck_unlocks", "2", 2, 0},
+        BoundCase{"mon_deck_unlocks", "3", 0, 1}, BoundCase{"mon_deck_unlocks", "-1", 0, 1},
+        BoundCase{"mon_wallpaper", "19", 19, 0}, BoundCase{"mon_wallpaper", "20", 0, 1},
+        BoundCase{"mon_state", "2", 2, 0}, BoundCase{"mon_state", "3", 0, 1}, BoundCase{"mon_state", "-1", 0, 1},
+        BoundCase{"mon_stat_gen", "1000000", save_limits::generation, 0},
+        BoundCase{"mon_stat_gen", "1000001", 1, 1}, BoundCase{"mon_stat_gen", "0", 1, 1},
+        BoundCase{"mon_stat_gen", "1.5", 1, 1}, BoundCase{"mon_stat_gen", "\"two\"", 1, 1},
+        BoundCase{"mon_stat_happiness", "1", 1, 0}, BoundCase{"mon_stat_happiness", "0", 0, 0},
+        BoundCase{"mon_stat_happiness", "1.25", 1, 1}, BoundCase{"mon_stat_happiness", "-0.5", 0, 1},
+        BoundCase{"mon_stat_happiness", "1e999", 0.5, 1}, BoundCase{"mon_stat_hunger", "-3", 0, 1},
+        BoundCase{"mon_stat_health", "12.5", 12.5, 0},
+        BoundCase{"mon_stat_xp", "1000000000000", save_limits::experience, 0},
+        BoundCase{"mon_stat_xp", "1000000000001", 0, 1},
+        BoundCase{"mon_stat_xp", "-1000000000000", -save_limits::experience, 0},
+        BoundCase{"mon_stat_xp", "-1e300", 0, 1}, BoundCase{"mon_stat_atk", "1000000000", stat, 0},
+        BoundCase{"mon_stat_atk", "1000000001", 0, 1}, BoundCase{"mon_stat_atk", "-1", 0, 1},
+        BoundCase{"mon_stat_gen_hp", "1e308", 0, 1}, BoundCase{"mon_stat_base_spd", "1000000000", stat, 0},
+        BoundCase{"mon_ele[0]", "10000", 10000, 0}, BoundCase{"mon_ele[0]", "10001", 10000, 1},
+        BoundCase{"mon_ele[5]", "-5", 0, 1}, BoundCase{"mon_pos", "1", 1, 0}, BoundCase{"mon_pos", "1.5", 1, 1},
+        BoundCase{"mon_pos", "-0.5", 0, 1}, BoundCase{"mon_direction", "-1", -1, 0},
+        BoundCase{"mon_direction", "0", 1, 1}, BoundCase{"mon_direction", "2", 1, 1},
+        BoundCase{"mon_UID", "999999999", save_limits::uid, 0},
+        BoundCase{"mon_training_stage[1]", "1000000000", count, 0}, BoundCase{"mon_training_stage[1]", "-1", 0, 1},
+        BoundCase{"mon_training_stage[1]", "2.5", 0, 1}, BoundCase{"tournament_medals[2]", "1000000000", count, 0},
+        BoundCase{"tournament_medals[2]", "1000000001", 0, 1}, BoundCase{"card_pool[1]", "1000000000", count, 0},
+        BoundCase{"card_pool[1]", "1000000001", 0, 1}, BoundCase{"card_pool[1]", "1.5", 0, 1},
+        BoundCase{"card_pool_xp[1]", "1000000000000", save_limits::experience, 0},
+        BoundCase{"card_pool_xp[1]", "-1", 0, 1}, BoundCase{"mon_negative_time_warnings", "-1", 0, 1},
+        BoundCase{"mon_gift_state", "0.5", 0, 1}, BoundCase{"stat_change_tick_counter", "1000000000", count, 0},
+        BoundCase{"stat_change_tick_counter", "1000000001", 0, 1},
+        BoundCase{"mon_date_birth", "1e300", now, 1}, BoundCase{"mon_date_last_active", "-5", now, 1},
+        BoundCase{"last_daily_reward_date", "inf", now, 1}),
+    [](const auto& info) { return key_value_case_name(info.param.key, info.param.raw); });
 
 TEST(MonsterLoad, BadIdsInArraysTakeTheirDefaults) {
   SaveGame g;

@@ -17,7 +17,6 @@
 #include "platform/runtime/json.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/world.h"
-#include "shell/game_routing.h"
 #include "state/game_state.h"
 #include "state/menu_states.h"
 
@@ -221,9 +220,7 @@ BattleOutcome run_battle(GameState& gs, rt::World& w, const BattleSetup& s, cons
   double post_battle = 0;
   std::array<std::array<double, player_stat_columns>, player_stat_rows> stats{};
   for (;;) {
-    // The main loop's part: a game runs while the battle screen is up, and the routing.
-    gs.boIsingame = gs.menu_state == menu_battle_running ? 1 : 0;
-    route_battle(gs, w);
+    // control's step (the main loop) routes the battle and tears it down.
     battle_control* m = w.find<battle_control>(master_id);
     if (!m) {
       o.torn_down = true;
@@ -260,7 +257,7 @@ BattleOutcome run_battle(GameState& gs, rt::World& w, const BattleSetup& s, cons
       check_projectile(o, o.frames, b);
     });
     newest_projectile = newest;
-    if (!m) continue;  // removed in its own step: the routing finds it gone
+    if (!m) continue;  // torn down in this frame
     stats = m->player_stats;
     if (m->tc_enable == 1 && !(std::isfinite(m->tc_total[0]) && std::isfinite(m->tc_total[1])))
       fault(o, o.frames, "the field-control points are not numbers");
@@ -291,7 +288,6 @@ BattleOutcome run_battle(GameState& gs, rt::World& w, const BattleSetup& s, cons
   if (o.ai.cards.size() != std::size_t(stats[2][player_stat_cards_played]))
     fault(o, o.frames, "the AI played " + rt::num_to_string(stats[2][player_stat_cards_played]) +
                            " cards, its hand showed " + std::to_string(o.ai.cards.size()));
-  gs.boIsingame = 0;
   gs.card_pool_xp = card_xp;
   return o;
 }

@@ -11,10 +11,11 @@
 // Whole card battles played headless, for tests, benchmarks and
 // `vpet-headless --battle`: not a part of the game. The current monster of a
 // started game fights an AI battle made by create_AI_battle; a bot plays
-// its hand through play_card, as the touch input does; the frames run until
-// the end test fires, the results screen's continue is pressed and the
-// teardown (route_battle, where the main loop calls it) has removed the
-// battle. Every frame is watched for what must hold in any battle.
+// its hand through play_card, as the touch input does; the game's own frames
+// run until the end test fires, the results screen's continue is pressed
+// (by the harness, until that screen is written) and the main loop's
+// teardown has removed the battle. Every frame is watched for what must
+// hold in any battle.
 namespace vpet {
 
 struct GameState;

@@ -16,4 +16,10 @@ namespace vpet::testing {
 // Shared by the tests and the fuzz targets.
 std::vector<std::string> game_state_faults(const GameState& gs);
 
+// What is wrong with a game just loaded from its saves against the limits a
+// load keeps (state/save_limits.h): counts whole and not negative, stats,
+// scales and amounts within their ranges, lists no longer than the game
+// makes them, the name no longer than 13 characters. Empty when all hold.
+std::vector<std::string> save_limit_faults(const GameState& gs);
+
 }  // namespace vpet::testing

@@ -47,6 +47,8 @@ rt::World& HeadlessRig::world() {
     b.online = &online_;
     b.sheets = sheets_;
     b.profile = profile;
+    if (make_network_) network_ = make_network_(clock_);
+    b.network = network_.get();
     world_ = std::make_unique<rt::World>(b);
   }
   return *world_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,14 @@ class HeadlessRig {
   // sheets; read when the world is made.
   void use_sheets(const SheetSource& sheets) { sheets_ = &sheets; }
 
+  // Gives the world a network made by `make` on the rig's clock (an
+  // in-memory one, or real sockets kept on loopback) in place of none;
+  // read when the world is made.
+  using NetworkMaker = std::function<std::unique_ptr<Network>(const Clock&)>;
+  void use_network(NetworkMaker make) { make_network_ = std::move(make); }
+  // The network made for the world; nullptr while it has none.
+  Network* network() { return network_.get(); }
+
   rt::World& world();
   bool has_world() const { return world_ != nullptr; }
 
@@ -74,6 +83,8 @@ class HeadlessRig {
   FakeSheets fake_;
   const SheetSource* sheets_ = nullptr;
   Files* save_files_ = nullptr;
+  NetworkMaker make_network_;
+  std::unique_ptr<Network> network_;  // outlives the world
   std::unique_ptr<rt::World> world_;
 };
 

@@ -7,6 +7,7 @@ StartedGame::StartedGame(GameSetup setup) {
   rig.host().set_display(setup.display);
   if (setup.saves_in_memory) rig.save_into(memory);
   if (setup.sheets) rig.use_sheets(*setup.sheets);
+  if (setup.network) rig.use_network(std::move(setup.network));
   rig.world().rng.pin_fresh_seed(setup.seed);
   if (setup.start_now) start();
 }

@@ -14,7 +14,7 @@ namespace vpet {
 // A save folder in memory that remembers the order of its writes.
 class RecordingFiles : public MemoryFiles {
  public:
-  bool write(const std::string& name, const std::string& contents) override {
+  FileWrite write(const std::string& name, const std::string& contents) override {
     written.push_back(name);
     return MemoryFiles::write(name, contents);
   }
@@ -34,6 +34,8 @@ struct GameSetup {
   // The art the world draws with (it must outlive the game); the rig's
   // fake sheets when not given.
   const SheetSource* sheets = nullptr;
+  // Makes the world's network (see HeadlessRig::use_network); none when empty.
+  HeadlessRig::NetworkMaker network;
 
   // A phone-free desktop game saving into memory, as most rule tests want.
   static GameSetup in_memory() {

@@ -207,8 +207,69 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCall{"--save-dir {dir}/a_file.txt", 2, "--save-dir \"{dir}/a_file.txt\" is a file, not a folder"},
         ToolCall{"--save-dir {dir}/a_folder/new --steps 3", 0, ""},
         ToolCall{"--save-dir \"\"", 2, "--save-dir wants a value"},
-        ToolCall{"--screenshot \"\"", 2, "--screenshot wants a value"}),
+        ToolCall{"--screenshot \"\"", 2, "--screenshot wants a value"},
+        ToolCall{"--dump-frame \"\"", 2, "--dump-frame wants a value"},
+        ToolCall{"--steps 3 --dump-frame {dir}/a_folder", 1, "cannot write the frame dump {dir}/a_folder"}),
     [](const auto& info) { return vpet::test::indexed_case_name(info.index, info.param.args); });
+
+// The game's first frame: a developer build shows "Loading..." for 30 steps before it.
+constexpr int first_game_frame = VPET_DEVELOPER ? 31 : 1;
+
+// A monster file the global record does not list: the start-up says so in a message dialog.
+void write_unexpected_monster(const std::string& save_dir) {
+  fs::create_directories(save_dir);
+  std::ofstream(fs::path(save_dir) / "save1.ini", std::ios::binary) << "[alpha]\nmon_stat_id=5\n";
+}
+
+TEST_F(HeadlessTool, TheFrameDumpHoldsTheDialogAndTheScreensBeneathIt) {
+  write_unexpected_monster(path("saves"));
+  const ToolRun r = run_tool("--save-dir " + path("saves") + " --steps " + std::to_string(first_game_frame + 4) +
+                             " --dump-frame " + path("frame.json"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.out.empty()) << "the dump goes to its file";
+  const std::string json = read_all(path("frame.json"));
+  ASSERT_GE(json.size(), 3u);
+  EXPECT_EQ(json.front(), '[');
+  EXPECT_EQ(json.substr(json.size() - 2), "]\n");
+  // The dialog, in the GUI pass, on the screen.
+  EXPECT_NE(json.find(R"("kind":"text","layer":"gui","target":-1,"text":"ERROR\nFound 1 monster save files)"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find(R"("layer":"gui","target":-1,"text":"Tap to close")"), std::string::npos);
+  // Beneath it the sections, drawn into the frame's cache.
+  EXPECT_NE(json.find(R"("kind":"sprite","layer":"instances","target":0,"sheet":"spr_mon_egg_baby")"),
+            std::string::npos);
+  EXPECT_NE(json.find(R"("kind":"blur","layer":"instances")"), std::string::npos);
+}
+
+class HeadlessFirstFrame : public HeadlessTool, public ::testing::WithParamInterface<Orientation> {};
+
+// With --screenshot the frame is also recorded; the game's first frame is
+// already in the orientation asked for.
+TEST_P(HeadlessFirstFrame, IsDrawnUprightAndBothShownAndDumped) {
+  const Orientation o = GetParam();
+  write_unexpected_monster(path("saves"));
+  const ToolRun r = run_tool("--save-dir " + path("saves") + " --steps " + std::to_string(first_game_frame) + " " +
+                             o.flag + " --screenshot " + path("frame.png") + " --dump-frame " + path("frame.json"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto img = vpet::load_png(path("frame.png"));
+  ASSERT_TRUE(img.has_value());
+  EXPECT_EQ(img->w, o.w);
+  EXPECT_EQ(img->h, o.h);
+  EXPECT_GT(distinct_colours(*img), 8u);
+  const std::string json = read_all(path("frame.json"));
+  // The frame's cache is made at the view's size in the first frame.
+  const std::string cache = "\"kind\":\"surface_create\",\"layer\":\"instances\",\"target\":-1,\"surface\":";
+  const std::size_t at = json.find(cache);
+  ASSERT_NE(at, std::string::npos) << json.substr(0, 400);
+  const std::string size = "\"w\":" + std::to_string(o.w) + ",\"h\":" + std::to_string(o.h) + ",\"ok\":true";
+  EXPECT_NE(json.find(size, at), std::string::npos) << json.substr(at, 200);
+  EXPECT_NE(json.find("Tap to close"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, HeadlessFirstFrame,
+                         ::testing::Values(Orientation{"--portrait", 576, 1152}, Orientation{"--landscape", 1152, 576}),
+                         [](const auto& info) { return std::string(info.param.flag + 2); });
 
 TEST_F(HeadlessTool, GalleryWritesASheetPerPicture) {
   const ToolRun r = run_tool("--steps 0 --gallery " + path("gallery"));

@@ -35,12 +35,17 @@ constexpr int sheet_w = 1180, sheet_h = 910;
 constexpr Colour backdrop = make_colour_rgb(46, 52, 70);
 
 // Draws whatever the sheet asks for in the world's draw pass.
+// Paints the sheet in the draw pass. Its step comes after control's, which
+// lays the screen out for the game, and gives the view the sheet's own size.
 class SheetPainter : public rt::Object {
  public:
-  explicit SheetPainter(std::function<void()> paint) : paint_(std::move(paint)) {}
+  SheetPainter(std::function<void()> size_view, std::function<void()> paint)
+      : size_view_(std::move(size_view)), paint_(std::move(paint)) {}
+  void step() override { size_view_(); }
   void draw() override { paint_(); }
 
  private:
+  std::function<void()> size_view_;
   std::function<void()> paint_;
 };
 
@@ -166,7 +171,7 @@ TEST(CardContactSheet, EveryFaceDrawnThroughTheRealRenderer) {
   ASSERT_GE(pure, 0);
   c.mon_deck_card_back = {3, 3, 3};
 
-  w.create<SheetPainter>(0, 0, "instances", [&] {
+  w.create<SheetPainter>(0, 0, "instances", [&] { sdl->set_view(sheet_w, sheet_h); }, [&] {
     g.set_colour(backdrop);
     g.set_alpha(1);
     g.draw_rectangle(0, 0, sheet_w, sheet_h, false);

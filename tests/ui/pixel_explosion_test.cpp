@@ -17,6 +17,14 @@
 namespace vpet::uitest {
 namespace {
 
+// What the last frame drew on one layer (the game's own screens draw too).
+std::size_t records_on_layer(const RecordingCanvas& canvas, const std::string& layer) {
+  std::size_t n = 0;
+  for (const DrawRecord& r : canvas.last_frame())
+    if (canvas.layer_name(r.layer) == layer) ++n;
+  return n;
+}
+
 // Raw draws that make the generator answer the given values in turn.
 struct Draws {
   std::vector<std::uint64_t> raw;
@@ -158,7 +166,7 @@ TEST_P(EmptyBurst, RemovesItselfInItsFirstStepAndDrawsNothing) {
   ui.touch(hover_at(0, 0));
   ui.game().rig.run_frames(2);
   EXPECT_EQ(ui.w().count<pixel_explosion>(), 0);
-  EXPECT_EQ(ui.canvas().last_frame().size(), 0u);
+  EXPECT_EQ(records_on_layer(ui.canvas(), "explosions_layer"), 0u);
   (void)e;
 }
 
@@ -449,7 +457,7 @@ TEST(Drawing, BurstsLiveOnTheExplosionsLayerAndRunInTheWorld) {
   EXPECT_EQ(e.layer(), "explosions_layer");
   ui.game().rig.run_frames(1);
   EXPECT_EQ(e.setup, 1);
-  EXPECT_EQ(ui.canvas().last_frame().size(), 4u);
+  EXPECT_EQ(records_on_layer(ui.canvas(), "explosions_layer"), 4u);
   // Lives of 2 to 3.5 steps: gone within four more frames.
   ui.game().rig.run_frames(4);
   EXPECT_EQ(ui.w().count<pixel_explosion>(), 0);

@@ -8,8 +8,8 @@ namespace vpet {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> named_keys = {"backspace", "enter", "escape", "left", "right",
-                                                         "up",        "down",  "space",  "tab",  "delete"};
+constexpr std::array<std::string_view, 12> named_keys = {"backspace", "enter", "escape", "left",  "right", "up",
+                                                         "down",      "space", "tab",    "delete", "shift", "ctrl"};
 
 bool is_space(char c) { return c == ' ' || c == '\t'; }
 

@@ -11,7 +11,10 @@ namespace {
 constexpr int max_surface_side = 16384;
 }  // namespace
 
-void RecordingCanvas::begin_frame() { current_.clear(); }
+void RecordingCanvas::begin_frame() {
+  current_.clear();
+  layer_ = -1;
+}
 
 void RecordingCanvas::end_frame() {
   last_ = current_;

@@ -52,16 +52,37 @@ struct BlurArgs {
 using DrawArgs = std::variant<SpriteCmd, RectCmd, CircleCmd, LineCmd, TriangleCmd, TextCmd, BlendArgs, SurfaceArgs,
                               ClearArgs, SurfaceCmd, BlurArgs>;
 
-// One call, with the surface that was the target when it was made (-1: the screen).
+// One call, with the surface that was the target when it was made (-1: the
+// screen) and the layer it was drawn in (an index into the canvas's layer
+// names, -1 before any layer began).
 struct DrawRecord {
   DrawKind kind = DrawKind::sprite;
   int target = -1;
   DrawArgs args;
+  int layer = -1;
 
   template <class T>
   const T& as() const {
     return std::get<T>(args);
   }
+};
+
+// The names of the layers records were drawn in, each kept once.
+class LayerNames {
+ public:
+  int index_of(const std::string& name) {
+    for (std::size_t i = 0; i < names_.size(); ++i)
+      if (names_[i] == name) return int(i);
+    names_.push_back(name);
+    return int(names_.size() - 1);
+  }
+  const std::string& name(int i) const {
+    static const std::string none;
+    return i >= 0 && std::size_t(i) < names_.size() ? names_[std::size_t(i)] : none;
+  }
+
+ private:
+  std::vector<std::string> names_;
 };
 
 struct SpriteRecord : SpriteCmd {
@@ -89,6 +110,7 @@ class RecordingCanvas : public Canvas {
 
   void begin_frame() override;
   void end_frame() override;
+  void begin_layer(const std::string& name) override { layer_ = layers_.index_of(name); }
   void sprite(const SpriteCmd& c) override { add(DrawKind::sprite, c); }
   void rect(const RectCmd& c) override { add(DrawKind::rect, c); }
   void circle(const CircleCmd& c) override { add(DrawKind::circle, c); }
@@ -117,6 +139,9 @@ class RecordingCanvas : public Canvas {
   const std::vector<DrawRecord>& last_frame() const { return last_; }
   void clear_records() { current_.clear(); }
   int frames_ended() const { return frames_; }
+  // The name of a record's layer ("" for -1).
+  const std::string& layer_name(int layer) const { return layers_.name(layer); }
+  const LayerNames& layers() const { return layers_; }
 
   std::vector<TextRecord> texts() const;
   // The first text drawn with exactly this content.
@@ -138,7 +163,7 @@ class RecordingCanvas : public Canvas {
     int w = 0, h = 0;
     bool lost = false;
   };
-  void add(DrawKind k, DrawArgs a) { current_.push_back(DrawRecord{k, target(), std::move(a)}); }
+  void add(DrawKind k, DrawArgs a) { current_.push_back(DrawRecord{k, target(), std::move(a), layer_}); }
   TextRecord text_record(const DrawRecord& r) const;
   const Surface* live(int s) const;
 
@@ -149,6 +174,8 @@ class RecordingCanvas : public Canvas {
   std::map<int, Surface> surfaces_;
   int next_surface_ = 0;
   std::vector<int> stack_;
+  LayerNames layers_;
+  int layer_ = -1;
 };
 
 }  // namespace vpet

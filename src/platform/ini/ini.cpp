@@ -62,6 +62,8 @@ IniFile IniFile::parse(std::string_view text, std::string_view source) {
 
   if (text.substr(0, 3) == kByteOrderMark) text.remove_prefix(3);
   std::string section;  // keys before any header belong to ""
+  // The section the lines go to, made on its first key when it has no header.
+  std::size_t current = std::string::npos;
   bool skipping = false;
   std::size_t pos = 0;
   std::size_t line_no = 0;
@@ -84,6 +86,7 @@ IniFile IniFile::parse(std::string_view text, std::string_view source) {
         section = std::string(trim(line.substr(1, line.size() - 2)));
         skipping = false;
         ini.section_for_write(section);
+        current = ini.section_index_.at(section);
       } else {
         problem = "the section header has no closing ']'; its keys are skipped up to the next section";
         skipping = true;
@@ -102,11 +105,21 @@ IniFile IniFile::parse(std::string_view text, std::string_view source) {
           problem = ini_unquote(value, unquoted);
         }
         if (!problem && !skipping) {
-          const std::string k(key);
-          if (ini.key_exists(section, k)) {
-            report(line_no, "key " + shown(k) + " repeats in [" + shown(section) + "]; the later value is used");
+          if (current == std::string::npos) {
+            ini.section_for_write(section);
+            current = ini.section_index_.at(section);
           }
-          ini.put(section, k, quoted ? unquoted : std::string(value), quoted, line_no);
+          Section& s = ini.sections_[current];
+          auto [it, added] = s.index.try_emplace(std::string(key), s.entries.size());
+          if (added) {
+            s.entries.push_back(Entry{it->first, quoted ? unquoted : std::string(value), quoted, line_no});
+          } else {
+            report(line_no, "key " + shown(key) + " repeats in [" + shown(section) + "]; the later value is used");
+            Entry& e = s.entries[it->second];
+            e.value = quoted ? unquoted : std::string(value);
+            e.quoted = quoted;
+            e.line = line_no;
+          }
         }
       }
     }
@@ -124,14 +137,27 @@ IniFile IniFile::parse(std::string_view text, std::string_view source) {
 
 std::string IniFile::to_text() const {
   std::string out;
-  for (std::size_t i = 0; i < sections_.size(); ++i) {
-    const Section& s = sections_[i];
-    if (i > 0) out += '\n';
+  append_text(out, {}, false);
+  return out;
+}
+
+std::string IniFile::to_text_without(std::string_view section) const {
+  std::string out;
+  append_text(out, section, true);
+  return out;
+}
+
+void IniFile::append_text(std::string& out, std::string_view leave_out, bool every_header) const {
+  bool first = true;
+  for (const Section& s : sections_) {
+    if (every_header && s.name == leave_out) continue;
+    if (!first) out += '\n';
     // Keys before any header read as section "", so its header can be left out
     // only when it comes first, and not when the text would then start with
     // what reads as a byte order mark.
-    const bool headerless = i == 0 && s.name.empty() && !s.entries.empty() &&
+    const bool headerless = first && !every_header && s.name.empty() && !s.entries.empty() &&
                             std::string_view(s.entries.front().key).substr(0, 3) != kByteOrderMark;
+    first = false;
     if (!headerless) {
       out += '[';
       out += s.name;
@@ -144,24 +170,24 @@ std::string IniFile::to_text() const {
       out += '\n';
     }
   }
-  return out;
+}
+
+const IniFile::Section* IniFile::find_section(const std::string& section) const {
+  auto it = section_index_.find(section);
+  return it == section_index_.end() ? nullptr : &sections_[it->second];
 }
 
 const IniFile::Entry* IniFile::find(const std::string& section, const std::string& key) const {
-  for (const Section& s : sections_) {
-    if (s.name != section) continue;
-    auto it = s.index.find(key);
-    return it == s.index.end() ? nullptr : &s.entries[it->second];
-  }
-  return nullptr;
+  const Section* s = find_section(section);
+  if (!s) return nullptr;
+  auto it = s->index.find(key);
+  return it == s->index.end() ? nullptr : &s->entries[it->second];
 }
 
 IniFile::Section& IniFile::section_for_write(const std::string& section) {
-  for (Section& s : sections_) {
-    if (s.name == section) return s;
-  }
-  sections_.push_back(Section{section, {}, {}});
-  return sections_.back();
+  auto [it, added] = section_index_.emplace(section, sections_.size());
+  if (added) sections_.push_back(Section{section, {}, {}});
+  return sections_[it->second];
 }
 
 void IniFile::put(const std::string& section, const std::string& key, std::string value, bool quoted,
@@ -222,37 +248,33 @@ void IniFile::write_string(const std::string& section, const std::string& key, c
 }
 
 bool IniFile::section_delete(const std::string& section) {
-  for (auto it = sections_.begin(); it != sections_.end(); ++it) {
-    if (it->name == section) {
-      sections_.erase(it);
-      return true;
-    }
+  auto it = section_index_.find(section);
+  if (it == section_index_.end()) return false;
+  const std::size_t gone = it->second;
+  section_index_.erase(it);
+  sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(gone));
+  for (auto& [name, i] : section_index_) {
+    if (i > gone) --i;
   }
-  return false;
+  return true;
 }
 
 bool IniFile::key_delete(const std::string& section, const std::string& key) {
-  for (Section& s : sections_) {
-    if (s.name != section) continue;
-    auto it = s.index.find(key);
-    if (it == s.index.end()) return false;
-    const std::size_t gone = it->second;
-    s.index.erase(it);
-    s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(gone));
-    for (auto& [k, i] : s.index) {
-      if (i > gone) --i;
-    }
-    return true;
+  auto found = section_index_.find(section);
+  if (found == section_index_.end()) return false;
+  Section& s = sections_[found->second];
+  auto it = s.index.find(key);
+  if (it == s.index.end()) return false;
+  const std::size_t gone = it->second;
+  s.index.erase(it);
+  s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(gone));
+  for (auto& [k, i] : s.index) {
+    if (i > gone) --i;
   }
-  return false;
+  return true;
 }
 
-bool IniFile::section_exists(const std::string& section) const {
-  for (const Section& s : sections_) {
-    if (s.name == section) return true;
-  }
-  return false;
-}
+bool IniFile::section_exists(const std::string& section) const { return find_section(section) != nullptr; }
 
 bool IniFile::key_exists(const std::string& section, const std::string& key) const {
   return find(section, key) != nullptr;
@@ -267,27 +289,36 @@ std::vector<std::string> IniFile::sections() const {
 
 std::vector<std::string> IniFile::keys(const std::string& section) const {
   std::vector<std::string> out;
-  for (const Section& s : sections_) {
-    if (s.name != section) continue;
-    out.reserve(s.entries.size());
-    for (const Entry& e : s.entries) out.push_back(e.key);
+  if (const Section* s = find_section(section)) {
+    out.reserve(s->entries.size());
+    for (const Entry& e : s->entries) out.push_back(e.key);
   }
   return out;
 }
 
-IniFile IniStore::open(const Files& files, const std::string& name) {
+IniFile IniStore::open(const Files& files, const std::string& name, std::size_t limit) {
   if (!check_plain_file_name(name, "ini open")) return IniFile::parse({}, name);
-  auto text = files.read(name);
-  if (!text) {
-    if (files.exists(name)) log_line("ini: cannot read " + name + "; it is treated as empty");
-    return IniFile::parse({}, name);
+  FileRead r = files.read_file(name, limit);
+  switch (r.status) {
+    case FileStatus::missing:
+      return IniFile::parse({}, name);
+    case FileStatus::unreadable:
+    case FileStatus::not_regular:
+      log_line("ini: cannot read " + name + " (" + r.error + "); it is treated as empty");
+      return IniFile::parse({}, name);
+    case FileStatus::too_large:
+      log_line("ini: " + name + " is " + r.error + "; only its first whole lines within that are read");
+      r.text.resize(r.text.rfind('\n') == std::string::npos ? 0 : r.text.rfind('\n') + 1);
+      break;
+    case FileStatus::ok:
+      break;
   }
   // The game never writes an empty file, so one on disk is damage worth a line.
-  if (text->empty()) log_line("ini: " + name + " is empty; every key takes its default");
-  return IniFile::parse(*text, name);
+  if (r.text.empty()) log_line("ini: " + name + " is empty; every key takes its default");
+  return IniFile::parse(r.text, name);
 }
 
-bool IniStore::save(Files& files, const std::string& name, const IniFile& ini) {
+FileWrite IniStore::save(Files& files, const std::string& name, const IniFile& ini) {
   return files.write(name, ini.to_text());
 }
 

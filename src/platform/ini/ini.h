@@ -20,6 +20,8 @@ class IniFile {
   // `source` names the text in log lines (usually the file name).
   static IniFile parse(std::string_view text, std::string_view source = {});
   std::string to_text() const;
+  // The text of every section but `section`, each under its header.
+  std::string to_text_without(std::string_view section) const;
 
   // A missing key, or one whose value is not a finite number, gives `def`.
   // A quoted value holding a number reads as that number.
@@ -59,6 +61,8 @@ class IniFile {
   };
 
   const Entry* find(const std::string& section, const std::string& key) const;
+  const Section* find_section(const std::string& section) const;
+  void append_text(std::string& out, std::string_view leave_out, bool every_header) const;
   Section& section_for_write(const std::string& section);
   void put(const std::string& section, const std::string& key, std::string value, bool quoted,
            std::size_t line);
@@ -66,6 +70,8 @@ class IniFile {
   std::string where(const Entry& e, const std::string& section) const;
 
   std::vector<Section> sections_;
+  // Sections found by name: a damaged file may hold thousands of them.
+  std::unordered_map<std::string, std::size_t> section_index_;
   std::string source_;
   std::size_t malformed_lines_ = 0;
 };
@@ -73,9 +79,10 @@ class IniFile {
 // INI files in the save folder. Every save writes the whole file atomically.
 class IniStore {
  public:
-  // An empty file when it is missing, or unreadable (with one log line).
-  static IniFile open(const Files& files, const std::string& name);
-  static bool save(Files& files, const std::string& name, const IniFile& ini);
+  // An empty file when it is missing, or unreadable (with one log line); a
+  // file larger than `limit` is read up to its last whole line within it.
+  static IniFile open(const Files& files, const std::string& name, std::size_t limit = default_read_limit);
+  static FileWrite save(Files& files, const std::string& name, const IniFile& ini);
   static bool file_exists(const Files& files, const std::string& name);
   static bool file_delete(Files& files, const std::string& name);
 };

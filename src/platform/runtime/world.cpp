@@ -94,7 +94,9 @@ void World::run_frame() {
   if (room_change_) change_room();
   gfx.canvas().begin_frame();
   draw_pass();
+  gfx.canvas().begin_layer("gui");
   gui_pass();
+  gfx.canvas().begin_layer("overlay");
   text_input.draw_gui();
   gfx.canvas().end_frame();
   free_removed();
@@ -163,8 +165,15 @@ void World::draw_pass() {
     if (a->layer_depth_ != b->layer_depth_) return a->layer_depth_ > b->layer_depth_;
     return a->depth > b->depth;
   });
-  for (Object* o : order)
-    if (!o->removed_ && o->visible) o->draw();
+  const std::string* layer = nullptr;
+  for (Object* o : order) {
+    if (o->removed_ || !o->visible) continue;
+    if (!layer || *layer != o->layer_) {
+      layer = &o->layer_;
+      gfx.canvas().begin_layer(*layer);
+    }
+    o->draw();
+  }
 }
 
 void World::gui_pass() {

@@ -28,6 +28,12 @@ std::string key_name(int code) {
       return "tab";
     case SDLK_DELETE:
       return "delete";
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return "shift";
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+      return "ctrl";
     case SDLK_KP_0:
       return "0";
     case SDLK_KP_1:
@@ -68,7 +74,7 @@ int key_code(const std::string& name) {
   } named[] = {{"backspace", SDLK_BACKSPACE}, {"enter", SDLK_RETURN}, {"escape", SDLK_ESCAPE},
                {"left", SDLK_LEFT},           {"right", SDLK_RIGHT},  {"up", SDLK_UP},
                {"down", SDLK_DOWN},           {"space", SDLK_SPACE},  {"tab", SDLK_TAB},
-               {"delete", SDLK_DELETE}};
+               {"delete", SDLK_DELETE},       {"shift", SDLK_LSHIFT}, {"ctrl", SDLK_LCTRL}};
   for (const auto& n : named)
     if (name == n.name) return n.code;
   if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {

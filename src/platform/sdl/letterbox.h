@@ -21,4 +21,15 @@ struct ViewPoint {
 // a bar never lands on a widget at the edge.
 ViewPoint window_to_view(const ViewFit& fit, double window_x, double window_y);
 
+struct WindowSize {
+  int w = 1, h = 1;
+};
+
+// A window of w x h asked for on a screen whose usable area is
+// screen_w x screen_h: the same size when it fits in 95% of the area's
+// width and 90% of its height (room for the frame and title bar), else
+// shrunk to fit there, keeping its shape. Never enlarged; an unknown
+// screen (0 or less) leaves the size as asked.
+WindowSize fit_window(int w, int h, int screen_w, int screen_h);
+
 }  // namespace vpet::sdl

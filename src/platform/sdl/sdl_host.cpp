@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/log.h"
+#include "platform/sdl/letterbox.h"
 
 namespace vpet {
 namespace {
@@ -55,7 +56,16 @@ void SdlHost::set_window_size(int w, int h) {
     log_line("host: window size " + std::to_string(w) + "x" + std::to_string(h) + " refused");
     return;
   }
-  if (window_) SDL_SetWindowSize(window_, w, h);
+  if (!window_) return;
+  // The window opens whole on its screen: shrunk to fit when the screen is
+  // small, and centred again, as a grown window would reach past the edge.
+  int index = SDL_GetWindowDisplayIndex(window_);
+  if (index < 0) index = 0;
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(index, &usable) != 0) usable = {0, 0, 0, 0};
+  const sdl::WindowSize fit = sdl::fit_window(w, h, usable.w, usable.h);
+  SDL_SetWindowSize(window_, fit.w, fit.h);
+  SDL_SetWindowPosition(window_, int(SDL_WINDOWPOS_CENTERED_DISPLAY(index)), int(SDL_WINDOWPOS_CENTERED_DISPLAY(index)));
 }
 
 bool SdlHost::open_url(const std::string& url) {
