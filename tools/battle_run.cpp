@@ -30,8 +30,8 @@ const char* battle_usage =
     "  STAGE 2..6 is the player's monster's, DIFFICULTY 0..100 the AI's; \"arena\" (or a third\n"
     "  item 1) fights in the arena of the opponent's elements, \"field\" (or a fourth item 1)\n"
     "  is a field-control battle. --seed S (default 1) seeds the battle; --battles N plays N\n"
-    "  battles on the seeds S, S+1, ... One JSON object a line; the same seed prints the\n"
-    "  same line.\n";
+    "  battles on the seeds S, S+1, ..., each in a game started afresh. One JSON object a\n"
+    "  line; the same seed prints the same line.\n";
 
 int bad(const std::string& msg) {
   std::cerr << "vpet-headless: " << msg << "\n" << battle_usage;
@@ -105,38 +105,41 @@ std::optional<int> run_battle_option(int argc, char** argv) {
   }
   if (!have_battle) return bad("--battles wants --battle STAGE,DIFFICULTY too");
 
-  // One game for every battle; each battle begins from the same game.
+  // Each battle in a game of its own, started afresh: the game lives on
+  // between battles (its clock, its pet's life in the scene), and the pet's
+  // life draws from the same random stream, so a battle after another would
+  // not be its seed's alone.
   std::unique_ptr<TtfFonts> fonts = make_ttf_fonts();
-  MemoryFiles files;
   std::unique_ptr<ArtCatalogue> art = make_game_art();
-  HeadlessMachine machine(*fonts, files, *art, date_create_datetime(2025, 1, 15, 12, 0, 0));
-  Display display;
-  display.width = 1152;
-  display.height = 576;
-  display.orientation = 0;
-  machine.host.set_display(display);
-  Profile profile;
-  profile.device = DeviceKind::desktop;
-  profile.developer = VPET_DEVELOPER != 0;
-  rt::World world(machine.backends(profile));
-  world.set_rooms(game_rooms());
-  world.start();
-  const FrameRunner frame = [&] {
-    machine.clock.advance_seconds(1.0 / 60.0);
-    world.run_frame();
-  };
-  control* game = nullptr;
-  for (int k = 0; k < 100 && !(game = world.first<control>()); ++k) frame();
-  if (!game) {
-    std::cerr << "vpet-headless: the game did not start\n";
-    return 1;
-  }
-  // The landscape layout, whatever the desktop's own orientation.
-  game->orientation = 0;
-  set_screen_orientation(*game, world);
-
   int rc = 0;
   for (long long k = 0; k < count; ++k) {
+    MemoryFiles files;
+    HeadlessMachine machine(*fonts, files, *art, date_create_datetime(2025, 1, 15, 12, 0, 0));
+    Display display;
+    display.width = 1152;
+    display.height = 576;
+    display.orientation = 0;
+    machine.host.set_display(display);
+    Profile profile;
+    profile.device = DeviceKind::desktop;
+    profile.developer = VPET_DEVELOPER != 0;
+    rt::World world(machine.backends(profile));
+    world.set_rooms(game_rooms());
+    world.start();
+    const FrameRunner frame = [&] {
+      machine.clock.advance_seconds(1.0 / 60.0);
+      world.run_frame();
+    };
+    control* game = nullptr;
+    for (int f = 0; f < 100 && !(game = world.first<control>()); ++f) frame();
+    if (!game) {
+      std::cerr << "vpet-headless: the game did not start\n";
+      return 1;
+    }
+    // The landscape layout, whatever the desktop's own orientation.
+    game->orientation = 0;
+    set_screen_orientation(*game, world);
+
     setup.seed = seed + k;
     const BattleOutcome o = run_battle(*game, world, setup, frame);
     std::cout << battle_outcome_json(o) << "\n";
