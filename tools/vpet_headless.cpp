@@ -15,6 +15,7 @@
 #include "art/gallery.h"
 #include "card_face_page.h"
 #include "art/sound_bank.h"
+#include "battle_run.h"
 #include "platform/calendar/calendar.h"
 #include "platform/calendar/clocks.h"
 #include "platform/disk_files.h"
@@ -64,7 +65,9 @@ const char* usage_text =
     "  --dump-frame FILE       the last frame's draw records (the GUI pass and the dialogs too) as a JSON array\n"
     "  --dump FIELD[,FIELD...] after the last step, the named fields of control as one JSON object\n"
     "  --dump-table NAME       a catalogue or static table as a JSON array of rows\n"
-    "  --gallery DIR           every art sheet as a PNG contact sheet\n";
+    "  --gallery DIR           every art sheet as a PNG contact sheet\n"
+    "  --battle STAGE,DIFFICULTY[,arena][,field] [--seed N] [--battles N]\n"
+    "                          whole battles played by a bot, one JSON object a line\n";
 
 [[noreturn]] void fail(const std::string& msg) {
   std::cerr << "vpet-headless: " << msg << "\n" << usage_text;
@@ -224,6 +227,7 @@ int write_gallery(const vpet::ArtCatalogue& art, const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> rc = vpet::run_battle_option(argc, argv)) return *rc;
   const Options opt = parse_options(argc, argv);
 
   std::string input_text;

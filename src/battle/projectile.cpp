@@ -75,6 +75,13 @@ std::array<double, 3> collision_lanes(double size, double lane, double energy) {
   return out;
 }
 
+double next_lan_random(bullet_obj& b) {
+  if (!whole_in(b.LAN_random_counter, 0, 4)) b.LAN_random_counter = 0;
+  const double byte = b.LAN_random[std::size_t(b.LAN_random_counter)];
+  b.LAN_random_counter += 1;
+  return byte;
+}
+
 // --- Making projectiles ----------------------------------------------------------------------------
 
 bullet_obj* create_bullet(GameState& gs, rt::World& w, battle_player& caller, double card, double lane) {

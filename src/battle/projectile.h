@@ -131,6 +131,11 @@ double bullet_speed(double base, double adjustment);
 // its lanes by size, widened when its energy is above 2.3.
 std::array<double, 3> collision_lanes(double size, double lane, double energy);
 
+// The next of a projectile's five shared bytes, which both devices of a LAN
+// game read alike: a counter above 4 (or not a whole number) starts again at
+// 0, and the counter then moves on by one.
+double next_lan_random(bullet_obj& b);
+
 // --- Making projectiles ----------------------------------------------------------------------
 
 // Makes the projectile of `card` in `lane` for `caller`, with the card's

@@ -205,9 +205,7 @@ bool roll_dodge(bullet_obj& dodger, double shield_speed) {
   double r = 0;
   if (in_lan_game(dodger.game())) {
     // Both devices read the same byte.
-    if (!whole_in(dodger.LAN_random_counter, 0, 4)) dodger.LAN_random_counter = 0;
-    r = dodger.LAN_random[std::size_t(dodger.LAN_random_counter)] / 73;
-    dodger.LAN_random_counter += 1;
+    r = next_lan_random(dodger) / 73;
   } else {
     r = dodger.world().rng.random(3.5);
   }

@@ -134,10 +134,11 @@ TEST_P(DodgeRoll, DodgesWhenTheRollIsAtMostTheThreshold) {
   EXPECT_FALSE(s.removed());
   if (k.dodges) {
     EXPECT_EQ(d.display_stat_change_type_list, (rt::List{stat_popup_dodge}));
-    EXPECT_EQ(effect_calls(), (std::vector<std::string>{effect_call(effect_energy_on_dodge, 0.5, d, s)}));
+    // The dodge reached it: 0.5 / its cost of 5.
+    EXPECT_DOUBLE_EQ(d.energy, 1.1);
     EXPECT_EQ(m().player_stats[0][player_stat_clashes], 0);
   } else {
-    EXPECT_TRUE(effect_calls().empty());
+    EXPECT_EQ(d.energy, 1);
     EXPECT_EQ(m().player_stats[0][player_stat_clashes], 1);
   }
 }
@@ -200,21 +201,31 @@ TEST_F(ProjectileTest, InALanGameTheDodgeRollReadsTheSharedBytesInTurn) {
 
 TEST_F(ProjectileTest, AFriendInTheHistoryIsIgnoredAndTheNewestPartnerGoesToItsFront) {
   shape(40);
-  give_effect(40, effect_power_up_pass, bullet_event_pass_through);
+  shape(41);
+  // Each pass that reaches the effect costs the projectile 0.1 energy.
+  give_effect(40, effect_energy_on_win, bullet_event_pass_through, -0.5);
   bullet_obj& p = flying(ai(), 40, 1, 100, 10, 1);
   std::vector<bullet_obj*> friends;
-  for (int k = 0; k < 4; ++k) friends.push_back(&flying(ai(), 40, 1, 100, 10, 1));
-  for (bullet_obj* f : friends) EXPECT_FALSE(bullet_event(p, bullet_event_pass_through, f->id()));
+  for (int k = 0; k < 4; ++k) friends.push_back(&flying(ai(), 41, 1, 100, 10, 1));
+  double energy = 1;
+  for (bullet_obj* f : friends) {
+    EXPECT_FALSE(bullet_event(p, bullet_event_pass_through, f->id()));
+    energy -= 0.1;
+  }
   EXPECT_EQ(p.pass_through_history,
             (std::array<double, 3>{double(friends[3]->id()), double(friends[2]->id()), double(friends[1]->id())}));
-  EXPECT_EQ(effect_calls().size(), 4u);
+  EXPECT_DOUBLE_EQ(p.energy, energy);
   // A friend still in the history: nothing happens, not even the effect of another event.
+  c().bullet_effect[effect_energy_on_win].effect_trigger_id = bullet_event_won;
+  EXPECT_FALSE(bullet_event(p, bullet_event_won, friends[1]->id()));
+  EXPECT_DOUBLE_EQ(p.energy, energy);
+  c().bullet_effect[effect_energy_on_win].effect_trigger_id = bullet_event_pass_through;
   EXPECT_FALSE(bullet_event(p, bullet_event_pass_through, friends[1]->id()));
-  EXPECT_EQ(effect_calls().size(), 4u);
+  EXPECT_DOUBLE_EQ(p.energy, energy);
   EXPECT_EQ(p.pass_through_history[0], double(friends[3]->id()));
   // The oldest fell out: it is a new partner again.
   bullet_event(p, bullet_event_pass_through, friends[0]->id());
-  EXPECT_EQ(effect_calls().size(), 5u);
+  EXPECT_DOUBLE_EQ(p.energy, energy - 0.1);
   EXPECT_EQ(p.pass_through_history[0], double(friends[0]->id()));
 }
 
@@ -267,7 +278,6 @@ TEST_F(ProjectileTest, ADoubleDamageCardCountsItsAttackTwiceAfterItsEffect) {
   b.energy = 1.5;
   bullet_event(b, bullet_event_hit_monster, b.id());
   EXPECT_DOUBLE_EQ(own().current_health, 250 - 90);
-  EXPECT_EQ(effect_calls(), (std::vector<std::string>{effect_call(effect_double_damage, 0.5, b, b)}));
 }
 
 // Two hits of the AI's speed cards on the player, `apart` battle steps apart.

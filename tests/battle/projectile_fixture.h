@@ -93,19 +93,9 @@ class ProjectileTest : public BattleTest {
     for (int i = 0; i < n; ++i) frame();
   }
 
-  // The stand-in calls of the card effects, oldest first.
-  std::vector<std::string> effect_calls() {
-    std::vector<std::string> out;
-    for (const std::string& l : calls())
-      if (l.rfind("activate_bullet_effect", 0) == 0) out.push_back(l);
-    return out;
-  }
-  // The call that the effect `effect` of the projectile `p` with partner `partner` makes.
-  static std::string effect_call(double effect, double argument, const bullet_obj& p, const bullet_obj& partner) {
-    return "activate_bullet_effect " + rt::num_to_string(effect) + " " + rt::num_to_string(argument) + " on " +
-           std::to_string(p.id()) + " partner " + std::to_string(partner.id());
-  }
-  // Gives card `id` effect `effect`, triggered by `trigger`.
+  // Gives card `id` effect `effect`, triggered by `trigger`. With
+  // effect_energy_on_win a card of cost 5 and argument 0.5 gains 0.1 energy
+  // at each event it is given, which shows every event that reaches it.
   void give_effect(double id, double effect, double trigger, double argument = 0.5) {
     c().bullet[std::size_t(id)].effect_id = effect;
     c().bullet[std::size_t(id)].effect_argument = argument;

@@ -101,8 +101,11 @@ TEST_F(ProjectileTest, AProjectileThatSpeedsUpLooksAheadByItsLastMove) {
 // --- Friendly pass-through ---------------------------------------------------------------------------
 
 // Two AI projectiles in lane 1 whose cards carry an effect on the
-// pass-through, so each event shows as a call: a slow one at 100 (speed 1)
-// and a fast one at 98 (speed 4, next move to 102).
+// pass-through, so each event shows: a slow one at 100 (speed 1) that
+// powers up its friends and loses 0.05 energy a friend, and a fast one at 98
+// (speed 4, next move to 102) that speeds its friends up by 0.5 x its
+// energy. The slow one's speed adjustment of exactly 0.5 shows that the fast
+// one's effect came first, at its energy of 1.
 class PassThrough : public ProjectileTest {
  protected:
   PassThrough() {
@@ -113,27 +116,36 @@ class PassThrough : public ProjectileTest {
   }
   bullet_obj& slow() { return flying(ai(), 40, 1, 100, 10, 1); }
   bullet_obj& fast() { return flying(ai(), 41, 1, 98, 10, 4); }
+  static void expect_passed_once(const bullet_obj& s, const bullet_obj& f) {
+    EXPECT_EQ(s.speed_adjustment, 0.5);
+    EXPECT_DOUBLE_EQ(s.energy, 0.95);
+    EXPECT_DOUBLE_EQ(f.energy, 1 + (0.5 * 0.5 + 5.0 / 15 * 0.5) / 5);
+  }
+  static void expect_not_passed(const bullet_obj& s, const bullet_obj& f) {
+    EXPECT_EQ(s.speed_adjustment, 0);
+    EXPECT_EQ(s.energy, 1);
+    EXPECT_EQ(f.energy, 1);
+  }
 };
 
 TEST_F(PassThrough, AFasterFriendMadeAfterASlowerOnePassesItOnceEachTheFasterFirst) {
   bullet_obj& s = slow();
   bullet_obj& f = fast();
   frame();
-  EXPECT_EQ(effect_calls(), (std::vector<std::string>{effect_call(effect_speed_up_all, 0.5, f, s),
-                                                      effect_call(effect_power_up_pass, 0.5, s, f)}));
+  expect_passed_once(s, f);
   EXPECT_EQ(f.pass_through_history, (std::array<double, 3>{double(s.id()), -1, -1}));
   EXPECT_EQ(s.pass_through_history, (std::array<double, 3>{double(f.id()), -1, -1}));
   EXPECT_EQ(s.field_pos, 101);
   EXPECT_EQ(f.field_pos, 102);
   frames(5);
-  EXPECT_EQ(effect_calls().size(), 2u);
+  expect_passed_once(s, f);
 }
 
 TEST_F(PassThrough, AFasterFriendMadeBeforeASlowerOneOvertakesItWithoutAnEvent) {
   bullet_obj& f = fast();
   bullet_obj& s = slow();
   frames(3);
-  EXPECT_TRUE(effect_calls().empty());
+  expect_not_passed(s, f);
   EXPECT_GT(f.field_pos, s.field_pos);
 }
 
@@ -143,7 +155,7 @@ TEST_F(PassThrough, OnceTheBattleIsOverFriendsNoLongerPass) {
   bullet_obj& f = fast();
   s.has_moved = f.has_moved = 1;  // what the last step of the battle left
   frames(3);
-  EXPECT_TRUE(effect_calls().empty());
+  expect_not_passed(s, f);
   EXPECT_GT(f.field_pos, s.field_pos);
 }
 
@@ -176,10 +188,9 @@ TEST_F(PassThrough, AProjectileMadeDuringAFrameFirstStepsInTheNextAndPassesAfter
   EXPECT_EQ(s.field_pos, 6);
   w().run_frame();  // its first move: 0 to 4; no pair before it
   EXPECT_EQ(f->field_pos, 4);
-  EXPECT_TRUE(effect_calls().empty());
+  expect_not_passed(s, *f);
   w().run_frame();  // the slow one reaches 8, where the fast one's move ends
-  EXPECT_EQ(effect_calls(), (std::vector<std::string>{effect_call(effect_speed_up_all, 0.5, *f, s),
-                                                      effect_call(effect_power_up_pass, 0.5, s, *f)}));
+  expect_passed_once(s, *f);
 }
 
 }  // namespace

@@ -442,37 +442,39 @@ TEST_F(ProjectileTest, SpeedAndEnergyChangesQueuePopups) {
 
 TEST_F(ProjectileTest, TheEachSecondEventComesAtEverySixtiethUnpausedStep) {
   shape(40);
-  give_effect(40, effect_turret, bullet_event_each_second);
+  give_effect(40, effect_energy_on_win, bullet_event_each_second);
   bullet_obj& b = shoot(ai(), 40);
   frames(59);
   m().pause = 1;
   frames(5);
-  EXPECT_TRUE(effect_calls().empty());
+  EXPECT_EQ(b.energy, 1);
   m().pause = 0;
   frame();
-  EXPECT_EQ(effect_calls(), (std::vector<std::string>{effect_call(effect_turret, 0.5, b, b)}));
+  EXPECT_DOUBLE_EQ(b.energy, 1.1);
   frames(59);
-  EXPECT_EQ(effect_calls().size(), 1u);
+  EXPECT_DOUBLE_EQ(b.energy, 1.1);
   frame();
-  EXPECT_EQ(effect_calls().size(), 2u);
+  EXPECT_DOUBLE_EQ(b.energy, 1.2);
 }
 
 TEST_F(ProjectileTest, TheMidfieldEventComesOncePerCrossingFromTheMoveOnly) {
   shape(40, card_type_attack, 20, 20, 20);  // speed 1
-  give_effect(40, effect_half_field, bullet_event_midfield);
+  give_effect(40, effect_energy_on_win, bullet_event_midfield);
   bullet_obj& out = flying(ai(), 40, 1, 348.5, 10, 1);
   bullet_obj& back = flying(own(), 40, 2, 351.5, 10, 1);
   frame();  // 349.5 and 350.5: neither is across yet
-  EXPECT_TRUE(effect_calls().empty());
+  EXPECT_EQ(out.energy, 1);
+  EXPECT_EQ(back.energy, 1);
   frame();  // 350.5 and 349.5
-  EXPECT_EQ(effect_calls(), (std::vector<std::string>{effect_call(effect_half_field, 0.5, out, out),
-                                                      effect_call(effect_half_field, 0.5, back, back)}));
+  EXPECT_DOUBLE_EQ(out.energy, 1.1);
+  EXPECT_DOUBLE_EQ(back.energy, 1.1);
   frames(5);
-  EXPECT_EQ(effect_calls().size(), 2u);
+  EXPECT_DOUBLE_EQ(out.energy, 1.1);
+  EXPECT_DOUBLE_EQ(back.energy, 1.1);
   // Put back across the middle by something else: no event.
   out.field_pos = 300;
   frame();
-  EXPECT_EQ(effect_calls().size(), 2u);
+  EXPECT_DOUBLE_EQ(out.energy, 1.1);
 }
 
 TEST_F(ProjectileTest, AProjectilePastTheOpposingEndHitsInTheNextStep) {
@@ -489,14 +491,14 @@ TEST_F(ProjectileTest, AProjectilePastTheOpposingEndHitsInTheNextStep) {
 
 TEST_F(ProjectileTest, AReturningProjectileRaisesItsOwnEndAtEveryStepBeyondIt) {
   shape(40, card_type_attack, 20, 20, 20);
-  give_effect(40, effect_heal, bullet_event_own_end);
+  give_effect(40, effect_energy_on_win, bullet_event_own_end);
   bullet_obj& b = flying(own(), 40, 1, 699.5, 10, 1);
   b.mov_direction = 1;
   b.next_pos = 700.5;
   frames(3);
   EXPECT_FALSE(b.removed());
-  EXPECT_EQ(effect_calls(), (std::vector<std::string>{effect_call(effect_heal, 0.5, b, b),
-                                                      effect_call(effect_heal, 0.5, b, b)}));
+  // Beyond its end at the second and third step.
+  EXPECT_DOUBLE_EQ(b.energy, 1.2);
   EXPECT_EQ(ai().current_health, 200);
 }
 
@@ -516,19 +518,21 @@ TEST_F(ProjectileTest, AProjectileBelowATenthOfACardGoesWithoutExplosion) {
 
 TEST_F(ProjectileTest, EveryRemovalRaisesTheRemovedEventOnce) {
   shape(40);
-  // No card's effect hangs on the removal; one made to shows that it is raised.
-  give_effect(40, effect_clear_energy, bullet_event_removed);
+  // No card's effect hangs on the removal; a heal of 10 x energy made to
+  // shows each removal in the statistics of its side.
+  give_effect(40, effect_heal, bullet_event_removed, 10);
   bullet_obj& low = shoot(ai(), 40);
-  bullet_obj& hit = flying(ai(), 40, 0, 701, 10, 1);
-  bullet_obj& cleared = shoot(own(), 40, 2);
+  flying(ai(), 40, 0, 701, 10, 1);  // hits
+  shoot(own(), 40, 2);
   frame();
   low.energy = 0.05;
   frame();
+  EXPECT_DOUBLE_EQ(m().player_stats[2][player_stat_healing_done], 10 + 0.5);
+  EXPECT_EQ(m().player_stats[0][player_stat_healing_done], 0);
   m().pause = 1;
   w().remove_all<bullet_obj>();
-  EXPECT_EQ(effect_calls(), (std::vector<std::string>{effect_call(effect_clear_energy, 0.5, hit, hit),
-                                                      effect_call(effect_clear_energy, 0.5, low, low),
-                                                      effect_call(effect_clear_energy, 0.5, cleared, cleared)}));
+  EXPECT_DOUBLE_EQ(m().player_stats[2][player_stat_healing_done], 10 + 0.5);
+  EXPECT_DOUBLE_EQ(m().player_stats[0][player_stat_healing_done], 10);
 }
 
 TEST_F(ProjectileTest, UnderFieldControlEachCollisionLanePushesItsCellByStrength) {
