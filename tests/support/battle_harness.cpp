@@ -29,12 +29,6 @@ constexpr std::size_t fault_limit = 8;
 // the arriving results screen take 350.
 constexpr long teardown_frames = 1000;
 
-int used_slots(const battle_player& p) {
-  const double n = p.avalible_slots;
-  if (!(n > 0)) return 0;
-  return n >= slot_rows ? slot_rows : int(std::ceil(n));
-}
-
 void fault(BattleOutcome& o, long frame, const std::string& what) {
   if (o.faults.size() < fault_limit) o.faults.push_back("frame " + std::to_string(frame) + ": " + what);
 }
