@@ -303,6 +303,7 @@ void draw_trail(rt::World& w, const battle_control& m, const BarPlace& b, double
   if (!b.shown || health == shown) return;
   const double a = bar_fill(health, max), t = bar_fill(shown, max);
   const double lo = std::min(a, t) * 275 * b.scale, hi = std::max(a, t) * 275 * b.scale, thick = 17 * b.scale;
+  if (!(hi > lo)) return;
   rt::Graphics& g = w.gfx;
   g.set_colour(shown < health ? trail_green : trail_orange);
   g.set_alpha(1);
@@ -403,7 +404,12 @@ void draw_scoreboard(GameState& gs, rt::World& w, const battle_control& m) {
   g.set_valign(VAlign::bottom);
   if (m.post_battle_state == post_battle_fighting) {
     const std::string goal = "First to " + rt::num_to_string(m.tc_total_to_win) + " wins";
-    if (pt) screen::shadow_text(w, bx + 10, by - bar_length_vertical - 30, goal, font_medium, c_white, 1);
+    if (pt) {
+      // Left-aligned over the upright bar, kept on the screen.
+      g.set_halign(HAlign::left);
+      screen::shadow_text(w, std::max(4.0, bx - 6), by - bar_length_vertical - 14, goal, font_medium, c_white, 1);
+      g.set_halign(HAlign::center);
+    }
     else screen::shadow_text(w, bx + bar_length / 2, by - 4, goal, font_medium, c_white, 1);
   }
   const double own = round_nearest(m.tc_total[0]), other = round_nearest(m.tc_total[1]);

@@ -95,7 +95,9 @@ std::string tournament_line(const GameState& gs, const battle_control& m) {
   else
     return "";
   if (state == tournament_state_failed) return "Tournament Lost";
-  if (state > tournament_state_entered) return rt::num_to_string(state - 1) + "/3 Attempts";
+  // Only the two losses a tournament survives count as attempts used.
+  if (state > tournament_state_entered && state < tournament_state_failed)
+    return rt::num_to_string(state - 1) + "/3 Attempts";
   return "";
 }
 

@@ -263,7 +263,7 @@ BattleOutcome run_battle(GameState& gs, rt::World& w, const BattleSetup& s, cons
       if (own) o.player = snapshot(*own, o.player);
       if (ai) o.ai = snapshot(*ai, o.ai);
     }
-    // The results screen's continue.
+    // What the results screen's continue does once the screen has arrived.
     if (m->post_battle_state == post_battle_results && gs.battle_state == battle_state_results)
       gs.battle_state = battle_state_leave;
     if ((!o.ended && o.frames >= s.step_cap) || o.frames >= s.step_cap + teardown_frames) {
