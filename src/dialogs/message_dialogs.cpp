@@ -39,6 +39,11 @@ void draw_received_items(GameState& c, rt::World& w) {
   const std::size_t n = std::size_t(received_item_count(c));
   const double r = double(std::min(n, items_per_row));
   const double first_x = at.x - (r - 1) * item_spacing / 2;
+  // Money is written centred on its item.
+  w.gfx.set_font(font_bold_16);
+  w.gfx.set_colour(c_white);
+  w.gfx.set_halign(HAlign::center);
+  w.gfx.set_valign(VAlign::middle);
   for (std::size_t k = 0; k < n; ++k) {
     double x = first_x + item_spacing * double(k), y = at.y + 60;
     if (n > items_per_row) {
