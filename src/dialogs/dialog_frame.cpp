@@ -25,24 +25,29 @@ void draw_dialog_panel(rt::World& w) {
   w.gfx.draw_sprite(spr_dialog_panel, 0, at.x, at.y - dialog_panel_above);
 }
 
-void draw_dialog_text(rt::World& w, const std::string& text) {
+namespace {
+
+// Sets the drawing up for white text in `font`, centred across the screen.
+void on_title_line(rt::World& w, int font, VAlign v) {
   rt::Graphics& g = w.gfx;
-  const DialogCentre at = dialog_centre(w);
-  g.set_font(font_bold_16);
+  g.set_font(font);
   g.set_colour(c_white);
   g.set_halign(HAlign::center);
-  g.set_valign(VAlign::top);
-  g.draw_text_ext(at.x, at.y - dialog_title_above, text, dialog_line_pitch, dialog_text_width);
+  g.set_valign(v);
+}
+
+}  // namespace
+
+void draw_dialog_text(rt::World& w, const std::string& text) {
+  const DialogCentre at = dialog_centre(w);
+  on_title_line(w, font_bold_16, VAlign::top);
+  w.gfx.draw_text_ext(at.x, at.y - dialog_title_above, text, dialog_line_pitch, dialog_text_width);
 }
 
 void draw_dialog_title(rt::World& w, const std::string& title) {
-  rt::Graphics& g = w.gfx;
   const DialogCentre at = dialog_centre(w);
-  g.set_font(font_large);
-  g.set_colour(c_white);
-  g.set_halign(HAlign::center);
-  g.set_valign(VAlign::middle);
-  g.draw_text(at.x, at.y - dialog_title_above, title);
+  on_title_line(w, font_large, VAlign::middle);
+  w.gfx.draw_text(at.x, at.y - dialog_title_above, title);
 }
 
 bool closes_on_tap(const GameState& c, const DialogInput& in) { return (in.press || in.back) && !input_locked(c); }

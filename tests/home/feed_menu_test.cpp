@@ -18,13 +18,6 @@
 namespace vpet::hometest {
 namespace {
 
-struct Layout {
-  const char* name;
-  double layout, w, h;
-};
-const Layout landscape{"Landscape", 0, 441, 571};
-const Layout portrait{"Portrait", 1, 571, 530};
-
 class FeedGrid : public ::testing::TestWithParam<Layout> {
  protected:
   FeedGrid() : game(menu_feed, GetParam().layout) {

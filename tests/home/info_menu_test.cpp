@@ -19,13 +19,6 @@
 namespace vpet::hometest {
 namespace {
 
-struct Layout {
-  const char* name;
-  double layout, w, h;
-};
-const Layout landscape{"Landscape", 0, 441, 571};
-const Layout portrait{"Portrait", 1, 571, 530};
-
 // A rookie of the third generation with values far from the defaults.
 void raise_monster(GameState& c) {
   c.mon_type = 8;   // "Frost"

@@ -17,6 +17,14 @@ using uitest::press_at;
 using uitest::release_at;
 using uitest::TouchAt;
 
+// The panel's two layouts and their sizes.
+struct Layout {
+  const char* name;
+  double layout, w, h;
+};
+inline const Layout landscape{"Landscape", 0, 441, 571};
+inline const Layout portrait{"Portrait", 1, 571, 530};
+
 // The panel's origin in these tests.
 inline constexpr double panel_x = 64, panel_y = 10;
 
