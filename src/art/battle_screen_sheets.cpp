@@ -2,7 +2,7 @@
 // separators and midfield marks, field-control tiles and lane glows, the
 // aim and cooldown marks at a lane's end, the combo badges, the co-op swap
 // button, the loading spinner, the press mark, the tournament medals, the
-// defeat stamp and a small round button. Marks the screen tints are painted
+// defeat stamp. Marks the screen tints are painted
 // white, so one picture serves every colour.
 #include <algorithm>
 #include <cmath>
@@ -162,16 +162,6 @@ void paint_defeat(Image& img, int frame) {
   blit(img, stamp, 0, 0);
 }
 
-void paint_round_button(Image& img, int frame) {
-  const double c = img.w / 2.0;
-  const Pixel base = frame == 1 ? shade(pal::blue, 0.2) : frame == 2 ? shade(pal::blue, -0.2) : pal::blue;
-  const double dy = frame == 2 ? 1 : 0;
-  fill_circle(img, c, c + 2, c - 3, pal::blue_dark);
-  fill_ellipse_lit(img, c, c + dy, c - 4, c - 4, base);
-  circle_outline(img, c, c + dy, c - 6, with_alpha(pal::white, 110));
-  outline(img, pal::ink);
-}
-
 }  // namespace
 
 void add_battle_screen_sheets(ArtCatalogue& art) {
@@ -222,7 +212,6 @@ void add_battle_screen_sheets(ArtCatalogue& art) {
         if ((x + y) % 12 < 5) blend(img, x, y, with_alpha(pal::white, 120));
   });
   art.add_sheet(spr_defeat_mark, sheet_info_full("spr_defeat_mark", 6, 48, 48, 24, 24), paint_defeat);
-  art.add_sheet(spr_round_button, sheet_info_full("spr_round_button", 3, 60, 60, 30, 30), paint_round_button);
 }
 
 }  // namespace vpet

@@ -35,7 +35,13 @@ void draw_clock(rt::Graphics& g, double now) {
   g.set_halign(HAlign::right);
   g.set_valign(VAlign::top);
   g.set_font(font_large);
-  g.draw_text(480, 2, std::to_string(date_get_hour(now)) + ":" + two_digits(date_get_minute(now)));
+  const std::string time = std::to_string(date_get_hour(now)) + ":" + two_digits(date_get_minute(now));
+  // A black copy 2 px lower keeps the digits readable where they leave the
+  // backdrop over a bright sky or cloud.
+  g.set_colour(c_black);
+  g.draw_text(480, 4, time);
+  g.set_colour(c_white);
+  g.draw_text(480, 2, time);
   g.set_font(font_bold_12);
   g.draw_text(505, 21, two_digits(date_get_second(now)));
   g.set_alpha(1);

@@ -335,14 +335,26 @@ TEST_P(SceneClock, ShowsHoursAndMinutesWithTheSecondsBeside) {
   g.c().show_clock_setting = 1;
   g.game().rig.clock().set(date_create_datetime(2025, 1, 15, GetParam().h, GetParam().m, GetParam().s));
   g.draw_device();
-  const auto big = g.canvas().find_text(GetParam().big);
-  ASSERT_TRUE(big.has_value());
+  // The time in white over a black copy 2 px lower.
+  std::vector<TextRecord> copies;
+  for (const TextRecord& t : g.canvas().texts())
+    if (t.text == GetParam().big) copies.push_back(t);
+  ASSERT_EQ(copies.size(), 2u);
+  const TextRecord& shade = copies[0];
+  const TextRecord* big = &copies[1];
+  EXPECT_EQ(shade.target, g.scene());
+  EXPECT_EQ(shade.colour, c_black);
+  EXPECT_EQ(shade.x, 480);
+  EXPECT_EQ(shade.y, 4);
+  EXPECT_DOUBLE_EQ(shade.alpha, 0.8);
   EXPECT_EQ(big->target, g.scene());
+  EXPECT_EQ(big->colour, c_white);
   EXPECT_EQ(big->x, 480);
   EXPECT_EQ(big->y, 2);
   EXPECT_EQ(big->halign, HAlign::right);
   EXPECT_EQ(big->valign, VAlign::top);
   EXPECT_DOUBLE_EQ(big->alpha, 0.8);
+  EXPECT_EQ(big->font, shade.font);
   const auto small = g.canvas().find_text(GetParam().small);
   ASSERT_TRUE(small.has_value());
   EXPECT_EQ(small->x, 505);
