@@ -62,33 +62,36 @@ void sparks(Image& img, double cx, double cy, double r, int count, double turn, 
   for (int i = 0; i < count; ++i) {
     const double a = two_pi * (turn + double(i) / count);
     const double reach = r * (1 + (forward - 1) * std::max(0.0, std::cos(a)));
-    const int x = int(std::floor(cx + reach * std::cos(a) - size / 2.0));
-    const int y = int(std::floor(cy + reach * std::sin(a) - size / 2.0));
+    // Kept inside the frame, so that no spark is cut in half.
+    const int x = std::clamp(int(std::floor(cx + reach * std::cos(a) - size / 2.0)), 0, img.w - size);
+    const int y = std::clamp(int(std::floor(cy + reach * std::sin(a) - size / 2.0)), 0, img.h - size);
     fill_rect(img, x, y, size, size, c);
   }
 }
 
-// --- The projectile's burst: 16 art pixels across, in whites and greys ---------------
+// --- The projectile's burst: 20 art pixels across, in whites and greys ---------------
 
 void paint_bullet_burst(Image& img, int frame) {
-  Image a(16, 16);
-  const double c = 8, t = double(frame) / bullet_burst_frames;
-  const Pixel core = pal::white, light = rgb(226, 226, 230), mid = rgb(168, 168, 176);
-  const int fade = frame < 5 ? 255 : 255 - 50 * (frame - 4);
+  Image a(20, 20);
+  const double c = 10, t = double(frame) / bullet_burst_frames;
+  const Pixel core = pal::white, light = rgb(230, 230, 234), mid = rgb(176, 176, 184);
+  const int fade = frame < 5 ? 255 : 255 - 40 * (frame - 4);
   if (frame == 0) {
-    fill_circle(a, c, c, 2.6, core);
-    sparks(a, c, c, 4.5, 4, 0.125, 1, light);
+    fill_circle(a, c, c, 3.1, core);
+    sparks(a, c, c, 5.5, 4, 0.125, 1, light);
   } else {
-    const double outer = 3 + 4.6 * spread(t);
-    const double width = std::max(1.0, 3.6 * (1 - t));
-    const double coverage = frame < 5 ? 1 : 1.0 - 0.2 * (frame - 4);
-    ring(a, c, c, outer - width, outer, with_alpha(mid, fade), coverage);
-    ring(a, c, c, outer - width, outer - width / 2, with_alpha(light, fade), coverage);
-    if (frame < 4) fill_circle(a, c, c, 3.2 * (1 - t * 2.2) + 0.6, core);
+    // The ring drifts a little the way the projectile flew.
+    const double rx = c + 1.0 * t;
+    const double outer = 3.6 + 5.2 * spread(t);
+    const double width = std::max(1.0, 4.2 * (1 - t));
+    const double coverage = frame < 5 ? 1 : 1.0 - 0.18 * (frame - 4);
+    ring(a, rx, c, outer - width, outer, with_alpha(mid, fade), coverage);
+    ring(a, rx, c, outer - width, outer - width / 2, with_alpha(light, fade), coverage);
+    if (frame < 4) fill_circle(a, rx, c, 3.8 * (1 - t * 2.2) + 0.7, core);
     if (frame < 7)
-      sparks(a, c, c, outer + 1 + 1.5 * t, 6, 0.08 + 0.04 * frame, frame < 3 ? 2 : 1, with_alpha(light, fade), 1.35);
+      sparks(a, rx, c, outer + 0.5 + t, 6, 0.08 + 0.04 * frame, frame < 3 ? 2 : 1, with_alpha(light, fade), 1.3);
     else
-      sparks(a, c, c, outer + 2, 3, 0.2, 1, with_alpha(mid, 140), 1.35);
+      sparks(a, rx, c, outer + 1, 3, 0.9, 1, with_alpha(mid, 170), 1.3);
   }
   blit(img, scale_up(a, 3), 0, 0);
 }
@@ -164,7 +167,7 @@ void paint_large_burst(Image& img, int frame) {
 }  // namespace
 
 void add_explosion_sheets(ArtCatalogue& art) {
-  art.add_sheet(spr_explosion_bullet, sheet_info_full("spr_explosion_bullet", bullet_burst_frames, 48, 48, 24, 24),
+  art.add_sheet(spr_explosion_bullet, sheet_info_full("spr_explosion_bullet", bullet_burst_frames, 60, 60, 30, 30),
                 paint_bullet_burst);
   art.add_sheet(spr_explosion_clash, sheet_info_full("spr_explosion_clash", clash_burst_frames, 24, 24, 12, 12),
                 paint_clash_burst);

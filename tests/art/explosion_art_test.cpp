@@ -71,10 +71,12 @@ TEST_F(ExplosionArt, TheProjectilesBurstIsGreySoTheElementTintGivesItsColour) {
 TEST_F(ExplosionArt, TheProjectilesBurstFlingsMoreForwardThanBack) {
   // The battle mirrors it for projectiles flying the other way.
   const Image& img = frame(spr_explosion_bullet, 3);
-  int right = 0, left = 0;
+  double right = 0, left = 0;
   for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x)
-      if (alpha_of(img.at(x, y)) > 0) (x >= img.w / 2 ? right : left) += std::abs(x - img.w / 2);
+    for (int x = 0; x < img.w; ++x) {
+      const double dx = x + 0.5 - img.w / 2.0;
+      if (alpha_of(img.at(x, y)) > 0) (dx > 0 ? right : left) += std::abs(dx);
+    }
   EXPECT_GT(right, left);
 }
 

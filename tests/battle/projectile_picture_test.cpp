@@ -159,9 +159,18 @@ void picture(bool portrait) {
                         3, 0.15, c_white);
   make_explosion_bullet(c, w, portrait ? cx : cx - 150, portrait ? cy - 150 : cy, spr_explosion_large, 5, 5, 0.15,
                         c_white);
+  // A hit's burst in three elements' colours, caught at three ages.
+  const double ages[] = {1, 3, 5};
+  const double elements[] = {element_water, element_earth, element_dark};
+  for (int k = 0; k < 3; ++k) {
+    const double along = (portrait ? cy : cx) - 60 + 60 * k;
+    explosion_bullet& e = make_explosion_bullet(c, w, portrait ? cx : along, portrait ? along : cy, spr_explosion_bullet,
+                                                k == 1 ? -1 : 1, 1, 0.1, c.element_color[std::size_t(elements[k])]);
+    e.counter = ages[k] - 1.4;
+  }
   for (int k = 0; k < 14; ++k) w.run_frame();
   ASSERT_GT(w.count<bullet_obj>(), 5);
-  ASSERT_EQ(w.count<explosion_bullet>(), 3);
+  ASSERT_EQ(w.count<explosion_bullet>(), 6);
 
   std::filesystem::create_directories(output_dir());
   const std::string path = output_dir() + (portrait ? "/projectiles_portrait.png" : "/projectiles_landscape.png");
