@@ -1,7 +1,5 @@
-// Stand-ins for the home screen's sections until the home screen is
-// written: the panel with the game's title, the device with the egg rocking
-// on its floor, and the slot bar with the money. They draw at the origins
-// the layout gives and take no pointer.
+// The stand-in for the menu panel until it is written: the panel with the
+// game's title, at the origin the layout gives; it takes no pointer.
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +8,6 @@
 #include "platform/runtime/world.h"
 #include "state/enums.h"
 #include "state/game_state.h"
-#include "ui/money.h"
 
 namespace vpet {
 
@@ -44,44 +41,6 @@ void draw_section1(GameState& c, rt::World& w, double x, double y) {
   g.set_font(font_bold_16);
   shadowed_text(g, cx, cy + 10, "Your pet is waiting for you", c_silver);
   g.draw_sprite(panel, 1, px, py);
-  g.set_colour(c_white);
-  g.set_halign(HAlign::left);
-  g.set_valign(VAlign::top);
-}
-
-void draw_section2(GameState& c, rt::World& w, double x, double y) {
-  rt::Graphics& g = w.gfx;
-  const int device = ui_sheet(c, ui_device);
-  g.set_alpha(1);
-  g.draw_sprite(device, 0, x, y);
-  g.draw_sprite_ext(device, 1, x, y, 1, 1, 0, c.device_rgb > 0 ? Colour(c.device_rgb) : make_colour_rgb(120, 92, 160),
-                    1);
-  // The scene: 510 x 180 at (x + 31, y + 111), the egg on its floor.
-  const double sx = x + 31, sy = y + 111;
-  g.draw_sprite(spr_wallpapers, 0, sx, sy);
-  const double floor_x = sx + 255, floor_y = sy + 170;
-  g.draw_sprite_ext(spr_shadow, 0, floor_x, floor_y, 1, 1, 0, c_white, 0.6);
-  // The egg rocks between its first two frames, about twice a second.
-  const double frame = double((w.frame_count() / 30) % 2);
-  g.draw_sprite_ext(spr_mon_egg_baby, frame, floor_x, floor_y, 5, 5, 0, c_white, 1);
-  g.draw_sprite(device, 2, x, y);
-  // The eight buttons' icons (the ninth button is the scene itself).
-  for (int b = 0; b < device_button_count && b < 8; ++b) {
-    const auto& r = c.setion2_button_pos[std::size_t(b)];
-    g.draw_sprite(spr_device_icons, b, x + (r[0] + r[2]) / 2, y + (r[1] + r[3]) / 2);
-  }
-}
-
-void draw_section3(GameState& c, rt::World& w, double x, double y, double secondary) {
-  rt::Graphics& g = w.gfx;
-  g.set_alpha(1);
-  g.draw_sprite(ui_sheet(c, ui_slot_bar), 0, x, y);
-  if (secondary == 1) return;
-  g.set_font(font_bold_16);
-  g.set_colour(c_yellow);
-  g.set_halign(HAlign::right);
-  g.set_valign(VAlign::middle);
-  draw_money(w, x + 550, y + 36, c.money, 2, 1);
   g.set_colour(c_white);
   g.set_halign(HAlign::left);
   g.set_valign(VAlign::top);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -236,10 +238,63 @@ TEST_F(HeadlessTool, TheFrameDumpHoldsTheDialogAndTheScreensBeneathIt) {
             std::string::npos)
       << json;
   EXPECT_NE(json.find(R"("layer":"gui","target":-1,"text":"Tap to close")"), std::string::npos);
-  // Beneath it the sections, drawn into the frame's cache.
-  EXPECT_NE(json.find(R"("kind":"sprite","layer":"instances","target":0,"sheet":"spr_mon_egg_baby")"),
-            std::string::npos);
+  // Beneath it the sections, drawn into the frame's cache, the egg into the
+  // scene's own picture placed there.
+  EXPECT_NE(json.find(R"("kind":"surface_draw","layer":"instances","target":0,)"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(json, std::regex(R"("kind":"sprite","layer":"instances","target":[1-9][0-9]*,"sheet":"spr_mon_egg_baby")")));
   EXPECT_NE(json.find(R"("kind":"blur","layer":"instances")"), std::string::npos);
+}
+
+// Two monsters on disk, the one in slot 0 last played.
+void write_two_monsters(const std::string& save_dir) {
+  fs::create_directories(save_dir);
+  std::ofstream(fs::path(save_dir) / "global_save.ini", std::ios::binary)
+      << "[alpha]\nmonster_file_id[0]=8\nmonster_file_id[1]=20\nlast_mon_file_id=0\n";
+  for (int slot : {0, 1}) {
+    const std::string id = slot == 0 ? "8" : "20";
+    std::ofstream(fs::path(save_dir) / ("save" + std::to_string(slot) + ".ini"), std::ios::binary)
+        << "[alpha]\nmon_stat_id=" << id << "\n\n[beta]\nmon_stat_id=" << id
+        << "\nmon_date_last_active=45672.5\nmon_stat_health=100\n";
+  }
+}
+
+// The box of the first sprite of the dump whose sheet, frame and place match.
+std::optional<std::array<double, 4>> sprite_box(const std::string& json, const std::string& sheet, int frame) {
+  const std::regex re("\"sheet\":\"" + sheet + "\",\"sheet_id\":[0-9]+,\"frame\":" + std::to_string(frame) +
+                      ",[^{}]*\"box\":\\[([-0-9.]+),([-0-9.]+),([-0-9.]+),([-0-9.]+)\\]");
+  std::smatch m;
+  if (!std::regex_search(json, m, re)) return std::nullopt;
+  return std::array<double, 4>{std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+}
+
+// The slot bar found in one run's last frame, tapped in the next.
+TEST_F(HeadlessTool, ATapOnASlotFoundInTheFrameDumpMakesItsMonsterActive) {
+  write_two_monsters(path("saves"));
+  const std::string now = " --now \"2025-01-15 12:00:00\" --save-dir " + path("saves");
+  ToolRun r = run_tool(now + " --steps " + std::to_string(first_game_frame + 4) + " --dump-frame " + path("before.json") +
+                       " --dump mon_file_id,mon_stat_id");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(R"("mon_file_id":0,"mon_stat_id":8)"), std::string::npos) << r.out;
+  // Slot 1 is the one plain tile (frame 0); slot 0 is raised and marked.
+  const auto box = sprite_box(read_all(path("before.json")), "spr_ui_slot_tab_default", 0);
+  ASSERT_TRUE(box.has_value());
+  const double x = ((*box)[0] + (*box)[2]) / 2, y = ((*box)[1] + (*box)[3]) / 2;
+  const int at = first_game_frame + 5;
+  std::ofstream(path("tap.txt")) << at << " press " << x << " " << y << "\n" << at + 2 << " release " << x << " " << y << "\n";
+
+  r = run_tool(now + " --steps " + std::to_string(at + 20) + " --input " + path("tap.txt") + " --dump-frame " +
+               path("after.json") + " --dump mon_file_id,mon_stat_id,monster_file_id,menu_state");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(R"("mon_file_id":1,"mon_stat_id":20,"monster_file_id":[8,20,-1,-1,-1,-1,-1],"menu_state":0)"),
+            std::string::npos)
+      << r.out;
+  // The marker of the active slot has moved to where the tap was.
+  const auto before_marker = sprite_box(read_all(path("before.json")), "spr_ui_slot_tab_default", 5);
+  ASSERT_TRUE(before_marker.has_value());
+  EXPECT_LT((*before_marker)[0], (*box)[0]);
+  const auto active = sprite_box(read_all(path("after.json")), "spr_ui_slot_tab_default", 5);
+  ASSERT_TRUE(active.has_value());
+  EXPECT_EQ((*active)[0], (*box)[0]);
 }
 
 class HeadlessFirstFrame : public HeadlessTool, public ::testing::WithParamInterface<Orientation> {};
