@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "art/catalogue.h"
 #include "art/paint.h"
@@ -27,18 +28,13 @@ double reach(const Image& img) {
   return r;
 }
 
+// Frames are painted on first request, so a catalogue a test is cheap.
 class ExplosionArt : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { art = make_game_art().release(); }
-  static void TearDownTestSuite() {
-    delete art;
-    art = nullptr;
-  }
-  static ArtCatalogue* art;
-  const SheetInfo& info(int sheet) const { return *art->sheet_info(sheet); }
-  const Image& frame(int sheet, int f) const { return art->sheet_frame(sheet, f); }
+  const SheetInfo& info(int sheet) const { return *art_->sheet_info(sheet); }
+  const Image& frame(int sheet, int f) const { return art_->sheet_frame(sheet, f); }
+  std::unique_ptr<ArtCatalogue> art_ = make_game_art();
 };
-ArtCatalogue* ExplosionArt::art = nullptr;
 
 TEST_F(ExplosionArt, EachBurstIsCentredOnItsOriginAndSpreadsThenThinsOut) {
   for (int sheet : {spr_explosion_bullet, spr_explosion_clash, spr_explosion_large}) {
