@@ -14,63 +14,17 @@
 
 #include "platform/sdl/png_file.h"
 #include "support/case_names.h"
+#include "tools/tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string read_all(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-// Runs the headless tool with the given arguments, keeping standard output
-// and standard error apart.
-ToolRun run_tool(const std::string& args) {
-  ToolRun r;
-  const std::string err_file = (fs::temp_directory_path() / ("vpet-tool-err-" + std::to_string(getpid()))).string();
-  const std::string cmd = std::string(VPET_HEADLESS_BIN) + " " + args + " 2>" + err_file;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n = 0;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  r.err = read_all(err_file);
-  std::remove(err_file.c_str());
-  return r;
-}
-
-// A developer build shows "Loading..." for its first 30 steps; the game
-// starts after them.
-constexpr const char* past_the_preloader = "--steps 40";
-
-class HeadlessTool : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "vpet-tool-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  std::string path(const std::string& name) const { return (fs::path(dir) / name).string(); }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
-  }
-  std::string dir;
-};
+using vpet::tooltest::first_game_frame;
+using vpet::tooltest::HeadlessTool;
+using vpet::tooltest::past_the_preloader;
+using vpet::tooltest::read_all;
+using vpet::tooltest::run_tool;
+using vpet::tooltest::ToolRun;
 
 // How many different colours a picture holds; a blank frame has one.
 size_t distinct_colours(const vpet::Image& img) {
@@ -214,8 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCall{"--steps 3 --dump-frame {dir}/a_folder", 1, "cannot write the frame dump {dir}/a_folder"}),
     [](const auto& info) { return vpet::test::indexed_case_name(info.index, info.param.args); });
 
-// The game's first frame: a developer build shows "Loading..." for 30 steps before it.
-constexpr int first_game_frame = VPET_DEVELOPER ? 31 : 1;
 
 // A monster file the global record does not list: the start-up says so in a message dialog.
 void write_unexpected_monster(const std::string& save_dir) {
@@ -237,7 +189,7 @@ TEST_F(HeadlessTool, TheFrameDumpHoldsTheDialogAndTheScreensBeneathIt) {
   EXPECT_NE(json.find(R"("kind":"text","layer":"gui","target":-1,"text":"ERROR\nFound 1 monster save files)"),
             std::string::npos)
       << json;
-  EXPECT_NE(json.find(R"("layer":"gui","target":-1,"text":"Tap to close")"), std::string::npos);
+  EXPECT_NE(json.find(R"("kind":"sprite","layer":"gui","target":-1,"sheet":"spr_dialog_panel")"), std::string::npos);
   // Beneath it the sections, drawn into the frame's cache, the egg into the
   // scene's own picture placed there.
   EXPECT_NE(json.find(R"("kind":"surface_draw","layer":"instances","target":0,)"), std::string::npos);
@@ -319,7 +271,7 @@ TEST_P(HeadlessFirstFrame, IsDrawnUprightAndBothShownAndDumped) {
   ASSERT_NE(at, std::string::npos) << json.substr(0, 400);
   const std::string size = "\"w\":" + std::to_string(o.w) + ",\"h\":" + std::to_string(o.h) + ",\"ok\":true";
   EXPECT_NE(json.find(size, at), std::string::npos) << json.substr(at, 200);
-  EXPECT_NE(json.find("Tap to close"), std::string::npos);
+  EXPECT_NE(json.find("\"sheet\":\"spr_dialog_panel\""), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, HeadlessFirstFrame,
