@@ -147,8 +147,12 @@ inline constexpr int spr_card_picture = 99;
 // --- Menus, continued ----------------------------------------------------------
 inline constexpr int spr_round_button = 100;       // small round button (normal, hover, pressed) under an icon
 
+// --- Projectiles and explosions ------------------------------------------------
+// (spr_explosion_bullet above is the burst a hit or destroyed projectile leaves.)
+inline constexpr int spr_explosion_clash = 101;  // burst over a strong projectile beaten in a clash
+inline constexpr int spr_explosion_large = 102;  // large burst of a strong tie
+
 // --- The battle screen --------------------------------------------------------
-// Ids 101..119 are left to the projectiles' and explosions' sheets.
 inline constexpr int spr_battle_shadow = 120;     // floor shadow under a fighting monster
 inline constexpr int spr_lane_separator = 121;    // bar between two lanes, along the field
 inline constexpr int spr_midfield_mark = 122;     // notch at the middle of the field's long edge
@@ -186,7 +190,7 @@ inline constexpr int reserved_sheet_ids[] = {
     spr_sim_card_frame, spr_sim_bag, spr_sim_field_edge, spr_lane_arrow, spr_press_marker, spr_combo_marker,
     spr_world_map_water, spr_world_map_decorations, spr_world_map_glow, spr_card_picture, spr_round_button,
     spr_battle_shadow, spr_lane_separator, spr_midfield_mark, spr_field_tile, spr_lane_glow, spr_lane_mark,
-    spr_defeat_mark,
+    spr_defeat_mark, spr_explosion_clash, spr_explosion_large,
 };
 
 constexpr bool sheet_ids_are_distinct() {
