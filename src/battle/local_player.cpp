@@ -29,7 +29,7 @@ int used_slots(const battle_player& p) {
 void p1::create() {
   setup_player(*this);
   give_battle_stats(game(), *this);
-  sync_object_data(game(), "p1", *this, sync_mode_init);
+  sync_object_data(game(), *this, sync_mode_init);
 }
 
 void p1::step() {

@@ -186,14 +186,19 @@ void apply_packet(GameState& gs, rt::World& w, const NetEvent& e, const Header& 
     if (target == 0 || !w.exists(target)) return;
     gs.new_inst = double(target);
   } else if (hooks.apply_received && hooks.apply_received(gs, w, received) == 0) {
-    if (made_mirror) hooks.remove_peer_player(w, target);
+    if (made_mirror) {
+      hooks.remove_peer_player(w, target);
+      forget_copy(gs, target);
+    }
     return;
   }
   if (made_mirror) gs.new_inst = double(target);
   gs.inst_for = double(target);
 
   SyncTables& record = sync_tables_for(gs, target, kind, w.clock.monotonic());
-  if (std::vector<double>* kept = values_of(record, h.CMD, event_id)) *kept = values;
+  // The battle's side keeps what it accepted (clamped where it clamps).
+  if (!hooks.apply_received)
+    if (std::vector<double>* kept = values_of(record, h.CMD, event_id)) *kept = values;
   if (h.CMD == cmd_setup) {
     record.Server_inst_id = h.inst_id;
     if (!host) register_copy(gs, target, kind, h.inst_id);

@@ -86,6 +86,17 @@ void register_copy(LanFields& lan, std::int64_t id, int object_type, double serv
   ids[std::size_t(at)] = server_id;
 }
 
+void forget_copy(LanFields& lan, std::int64_t id) {
+  const long at = index_of(lan.sync_slave_inst_list, double(id));
+  if (at < 0) return;
+  auto erase = [at](rt::List& list) {
+    if (std::size_t(at) < list.size()) list.erase(list.begin() + at);
+  };
+  erase(lan.sync_slave_inst_list);
+  erase(lan.sync_slave_object_index_list);
+  erase(lan.sync_slave_inst_server_id_list);
+}
+
 std::int64_t find_copy(const LanFields& lan, double server_id) {
   const rt::List& ids = lan.sync_slave_inst_server_id_list;
   const std::size_t n = std::min(ids.size(), lan.sync_slave_inst_list.size());

@@ -31,6 +31,8 @@ int sent_instance_kind(const LanFields& lan, std::int64_t id);
 // Lists a client's copy with its kind unless it is listed, and records the
 // host's id of it beside it.
 void register_copy(LanFields& lan, std::int64_t id, int object_type, double server_id);
+// A client's copy leaves the three lists.
+void forget_copy(LanFields& lan, std::int64_t id);
 // The copy that stands for the host's instance `server_id`; 0 for none.
 std::int64_t find_copy(const LanFields& lan, double server_id);
 
