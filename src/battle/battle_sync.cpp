@@ -150,7 +150,7 @@ std::int64_t make_copy(GameState& gs, rt::World& w, const ReceivedTable& r) {
       clear_unlinked_battle(w);
       const std::int64_t id = make_master_copy(gs, w, master_setup_of(v));
       rt::Object* m = w.find(id);
-      return m ? keep_and_apply(gs, w, *m, r, false) : 0;
+      return m ? keep_and_apply(gs, w, *m, r, true) : 0;
     }
     case object_type_pAI: {
       if (!check_pAI_table(gs, nullptr, r.command, v, why)) break;
@@ -170,7 +170,7 @@ std::int64_t make_copy(GameState& gs, rt::World& w, const ReceivedTable& r) {
       }
       const std::int64_t id = make_bullet_copy(gs, w, bullet_setup_of(v));
       rt::Object* b = w.find(id);
-      if (b) return keep_and_apply(gs, w, *b, r, false);
+      if (b) return keep_and_apply(gs, w, *b, r, true);
       why = "the projectile was not made";
       break;
     }

@@ -47,8 +47,12 @@ void sync_bullet_obj(GameState& gs, bullet_obj& b, SyncTables& t, int mode) {
       for (std::size_t k = 0; k < b.LAN_random.size(); ++k) b.LAN_random[k] = at(v, 9 + k, b.LAN_random[k]);
       b.prev_lane = at(v, 14, b.prev_lane + 1) - 1;
       b.speed_adjustment = at(v, 15, b.speed_adjustment);
+      // The host sends it after its first step, whose creation event its
+      // values already carry: the copy goes on from there, one step on.
       b.prev_energy = b.energy;
       b.prev_speed_adjustment = b.speed_adjustment;
+      b.create_trigger = 1;
+      b.one_sec_counter = 1;
       break;
     default:
       // No fast, slow or event values.

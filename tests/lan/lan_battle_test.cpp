@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,8 +45,10 @@ struct Seen {
   int results_applied = 0;  // the player entered its post-battle state
   int winner = -1;
   std::array<std::array<double, player_stat_columns>, player_stat_rows> stats{};
-  // Each projectile of the host by its id there: the frames it lived.
-  std::map<double, long> lifetimes;
+  // The host's id of every projectile that ended, and the frame each that
+  // ended while the battle ran ended in.
+  std::set<double> ended;
+  std::map<double, long> ended_at;
   bool torn_down = false;
   long cards = 0;
 };
@@ -66,7 +69,7 @@ class Side {
   Seen seen_;
   double post_battle_ = 0;
   std::int64_t master_ = 0;
-  std::map<double, long> born_;  // the host's id of each projectile alive, its first frame
+  std::set<double> alive_;  // the host's id of each projectile alive
 
   // The host's id of a projectile here: its own on the host, the one its copy stands for on the client.
   double host_id(const bullet_obj& b) {
@@ -94,14 +97,16 @@ class Side {
       if (m->post_battle_state == post_battle_results && gs.battle_state == battle_state_results)
         gs.battle_state = battle_state_leave;
     }
-    std::map<double, long> alive;
-    w.for_each<bullet_obj>([&](const bullet_obj& b) {
-      const double id = host_id(b);
-      alive[id] = born_.count(id) ? born_[id] : frame;
-    });
-    for (const auto& [id, first] : born_)
-      if (!alive.count(id)) seen_.lifetimes[id] = frame - first;
-    born_ = alive;
+    std::set<double> alive;
+    w.for_each<bullet_obj>([&](const bullet_obj& b) { alive.insert(host_id(b)); });
+    const bool fighting = m && m->battle_is_over == 0;
+    for (double id : alive_)
+      if (!alive.count(id)) {
+        seen_.ended.insert(id);
+        // The results remove what is left, on each device when it sees the end.
+        if (fighting) seen_.ended_at[id] = frame;
+      }
+    alive_ = alive;
     seen_.cards = long(record_.cards.size());
   }
 };
@@ -165,8 +170,11 @@ void expect_same_fates(const Seen& host, const Seen& client) {
     for (int col : {player_stat_damage_dealt, player_stat_damage_taken, player_stat_healing_done,
                     player_stat_healing_received, player_stat_clashes, player_stat_clash_energy})
       EXPECT_DOUBLE_EQ(host.stats[r][col], client.stats[r][col]) << "row " << r << " column " << col;
-  // Every projectile lived as long on both devices.
-  EXPECT_EQ(host.lifetimes, client.lifetimes);
+  // Every projectile of the host had its copy, and each ended in the same
+  // frame on both devices (clashes, dodges, hits and ends alike).
+  EXPECT_EQ(host.ended, client.ended);
+  EXPECT_EQ(host.ended_at, client.ended_at);
+  EXPECT_FALSE(host.ended_at.empty());
 }
 
 void versus(LanDevice& host, LanDevice& client, bool real_sockets) {
