@@ -134,6 +134,7 @@ std::unique_ptr<ArtCatalogue> make_game_art() {
   add_card_back_sheet(*art);
   add_booster_pack_sheet(*art);
   add_ui_theme_sheets(*art);
+  add_menu_sheets(*art);
   return art;
 }
 

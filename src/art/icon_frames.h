@@ -87,6 +87,11 @@ inline constexpr int icon_marker_ahead = 76;   // world-map point still ahead
 inline constexpr int icon_marker_passed = 77;  // world-map point passed
 inline constexpr int icon_dot = 78;            // page dot, filled
 inline constexpr int icon_dot_empty = 79;      // page dot, empty
-inline constexpr int icon_frame_count = 80;
+inline constexpr int icon_evolution_tree = 80;  // a branching tree of stages
+// The five moods of the information page, from the happiest (81) to the
+// saddest (85).
+inline constexpr int icon_mood_first = 81;
+inline constexpr int icon_mood_count = 5;
+inline constexpr int icon_frame_count = 86;
 
 }  // namespace vpet

@@ -36,6 +36,7 @@ void cross(Image& img, double cx, double cy, double s, double width, Pixel c);
 bool paint_icons_status(Image& img, int frame);   // frames 0..27
 bool paint_icons_menus(Image& img, int frame);    // frames 28..55
 bool paint_icons_misc(Image& img, int frame);     // frames 56..79
+bool paint_icons_info(Image& img, int frame);     // frames 80..85
 // The icons painted on the sheet's fine texels (64 x 64) rather than on the
 // 16 x 16 grid: the world-map markers.
 bool paint_fine_icon(Image& img, int frame);

@@ -88,7 +88,7 @@ void add_icon_sheet(ArtCatalogue& art) {
                   if (icons::paint_fine_icon(img, frame)) return;
                   Image small(icons::size, icons::size);
                   if (!icons::paint_icons_status(small, frame) && !icons::paint_icons_menus(small, frame) &&
-                      !icons::paint_icons_misc(small, frame)) {
+                      !icons::paint_icons_misc(small, frame) && !icons::paint_icons_info(small, frame)) {
                     // A frame no group paints still shows something rather than a hole.
                     icons::disc(small, 8, 8, 3.5, paint::pal::grey_light);
                     icons::finish(small);

@@ -23,6 +23,7 @@ void add_card_face_sheets(ArtCatalogue& art);  // card frame and rarity parts of
 void add_card_effect_icons(ArtCatalogue& art);  // one icon per card effect
 void add_card_back_sheet(ArtCatalogue& art);    // the card sleeves
 void add_booster_pack_sheet(ArtCatalogue& art);  // booster packs, whole, opened and torn top
+void add_menu_sheets(ArtCatalogue& art);         // logo, element icons, dialog panel, shop rows, deck box, round buttons
 void add_ui_theme_sheets(ArtCatalogue& art);     // buttons, panels and bars of both UI looks (not the device)
 
 }  // namespace vpet

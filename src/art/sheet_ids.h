@@ -144,8 +144,11 @@ inline constexpr int spr_world_map_glow = 98;         // soft glow where the wat
 // (see card_face.h). spr_card_art stays the flying sprite of the lanes.
 inline constexpr int spr_card_picture = 99;
 
+// --- Menus, continued ----------------------------------------------------------
+inline constexpr int spr_round_button = 100;       // small round button (normal, hover, pressed) under an icon
+
 // One past the highest id in use; new sheets take ids from here up.
-inline constexpr int spr_next_free = 100;
+inline constexpr int spr_next_free = 101;
 
 // Every id above. A new sheet adds its id here too: the check below refuses
 // two sheets on one id at compile time, and the tests refuse a painted sheet
@@ -171,7 +174,7 @@ inline constexpr int reserved_sheet_ids[] = {
     spr_slider, spr_help_button, spr_tutorial_pictures, spr_pointer_hint, spr_waiting, spr_dialog_panel,
     spr_world_map_tiles, spr_tiles_2048, spr_shield, spr_training_ball, spr_hand, spr_sim_card_art,
     spr_sim_card_frame, spr_sim_bag, spr_sim_field_edge, spr_lane_arrow, spr_press_marker, spr_combo_marker,
-    spr_world_map_water, spr_world_map_decorations, spr_world_map_glow, spr_card_picture,
+    spr_world_map_water, spr_world_map_decorations, spr_world_map_glow, spr_card_picture, spr_round_button,
 };
 
 constexpr bool sheet_ids_are_distinct() {

@@ -1,7 +1,7 @@
-// Stand-ins for the dialogs, the full-screen menus and the card pool until
-// their screens are written, so the game stays usable: a dialog shows its
-// message and closes on a tap or on Backspace once the input lock has run
-// out; a full-screen menu shows its name and a back button; the card pool
+// Stand-ins for the dialogs not written yet, the full-screen menus and the
+// card pool until their screens are written, so the game stays usable: a
+// dialog shows its message and closes on a tap or on Backspace once the
+// input lock has run out; a full-screen menu shows its name and a back button; the card pool
 // shows where the pool will be.
 #include <algorithm>
 #include <cstdint>
@@ -11,12 +11,12 @@
 #include "art/sheet_ids.h"
 #include "dialogs/card_pool.h"
 #include "dialogs/dialog.h"
+#include "dialogs/dialog_stand_in.h"
 #include "dialogs/fullscreen_menu.h"
 #include "platform/runtime/world.h"
 #include "state/dialog_requests.h"
 #include "state/enums.h"
 #include "state/game_state.h"
-#include "state/item_grants.h"
 #include "state/menu_states.h"
 #include "ui/buttons.h"
 #include "ui/press.h"
@@ -29,19 +29,11 @@ int look_of(const GameState& c) { return c.UI_theme == ui_theme_dark ? ui_theme_
 int ui_sheet(const GameState& c, int role) { return c.UI_theme_sprites[std::size_t(role)][std::size_t(look_of(c))]; }
 
 // The title a stand-in dialog shows above its message.
-std::string dialog_title(const GameState& c, const rt::Map& request) {
+std::string dialog_title(const rt::Map& request) {
   const double type = request.num(dialog_key::type, -1);
-  const std::string message = request.text(dialog_key::message);
-  if (type == dialog_items_received) {
-    if (!message.empty()) return message;
-    return received_item_count(c) > 1 ? "Items Recieved" : "Item Recieved";
-  }
-  if (type == dialog_message) return "";
-  if (type == dialog_stat_increase) return "Training complete";
   if (type == dialog_card_view || type == dialog_collection_card) return "Card";
   if (type == dialog_evolution) return "Evolution";
   if (type == dialog_card_evolution) return "Card Evolution";
-  if (type == dialog_food_unlocked) return "Food";
   if (type == dialog_hatching) return "Hatching";
   if (type == dialog_decks) return "Decks";
   if (type == dialog_tutorial_pages) return "Tutorial";
@@ -64,12 +56,11 @@ std::string fullscreen_title(double menu) {
 
 }  // namespace
 
-double draw_dialog(GameState& c, rt::World& w, rt::Map& request) {
+double draw_dialog_stand_in(GameState& c, rt::World& w, rt::Map& request) {
   rt::Graphics& g = w.gfx;
   const double vw = g.canvas().view_width(), vh = g.canvas().view_height();
-  const std::string title = dialog_title(c, request);
-  const bool items = request.num(dialog_key::type, -1) == dialog_items_received;
-  const std::string message = items ? "" : request.text(dialog_key::message);
+  const std::string title = dialog_title(request);
+  const std::string message = request.text(dialog_key::message);
   const double pw = std::min(vw - 40, 460.0);
   g.set_font(font_bold_16);
   const double title_h = title.empty() ? 0 : g.string_height(title) + 16;

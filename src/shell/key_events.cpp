@@ -82,17 +82,6 @@ void pressed_keys(GameState& c, rt::World& w) {
   }
 }
 
-// The first `n` characters of a UTF-8 text (a byte that is not a
-// continuation byte starts a character).
-std::string first_characters(const std::string& s, std::size_t n) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const bool starts = (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
-    if (starts && count++ == n) return s.substr(0, i);
-  }
-  return s;
-}
-
 void dialog_answer(GameState& c, const rt::Map& d) {
   // Request ids start at 1: a pending id below that is none.
   const double id = d.num("id", -1);
@@ -100,7 +89,7 @@ void dialog_answer(GameState& c, const rt::Map& d) {
   const bool confirmed = d.num("status") == 1;
   const std::string result = d.text("result");
   if (id == c.async_wait_rename_monster) {
-    if (confirmed) c.mon_name_custom = first_characters(result, monster_name_characters);
+    if (confirmed) c.mon_name_custom = rt::first_characters(result, monster_name_characters);
     return;
   }
   if (id == c.lan_ip_input_async_id) {

@@ -8,7 +8,7 @@ namespace vpet {
 
 struct BattleFields {
   // One line per call made to a part of the battle that is not written yet
-  // (the result, the LAN synchronisation), oldest first,
+  // (the LAN synchronisation), oldest first,
   // so the battle's life can be followed and tested until they land.
   std::vector<std::string> battle_stand_in_calls;
 };

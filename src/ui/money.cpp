@@ -6,6 +6,7 @@
 #include "art/icon_frames.h"
 #include "art/sheet_ids.h"
 #include "platform/runtime/ds.h"
+#include "platform/runtime/game_math.h"
 #include "platform/runtime/world.h"
 
 namespace vpet {
@@ -87,6 +88,12 @@ void draw_money_ext(rt::World& w, double x, double y, double amount, double hali
   g.set_halign(halign == 1 ? HAlign::center : halign == 2 ? HAlign::right : HAlign::left);
   g.set_valign(valign == 1 ? VAlign::middle : VAlign::top);
   money_at(w, x, y, amount, halign, valign, prefix);
+}
+
+std::string fixed_text(double v, int decimals) {
+  if (!std::isfinite(v)) v = 0;
+  if (decimals <= 0) return fixed(round_nearest(v) + 0.0, 0);
+  return fixed(v, decimals);
 }
 
 std::string get_place_string(double n) {

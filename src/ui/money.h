@@ -22,6 +22,11 @@ void draw_money(rt::World& w, double x, double y, double amount, double halign, 
 void draw_money_ext(rt::World& w, double x, double y, double amount, double halign, double valign,
                     const std::string& prefix);
 
+// v with exactly `decimals` decimals, correctly rounded from the double
+// itself ("2.0", "0.5", "23.99"); with 0 decimals the whole number nearest
+// to v, halves away from zero. NaN and the infinities write as 0.
+std::string fixed_text(double v, int decimals);
+
 // "Negative", "None", "1st", "2nd", "3rd", then n and "th" (11th, 21th).
 std::string get_place_string(double n);
 

@@ -30,6 +30,8 @@ class RunningBattle : public BattleTest {
     ai_->current_health = 200;
     ai_->mon_max_energy = 30;
     ai_->mon_spd = 100;
+    won_before_ = c().statistics_monster[BattlesWon];
+    lost_before_ = c().statistics_monster[BattlesLost];
     return *master_;
   }
   battle_control& m() { return *master_; }
@@ -39,16 +41,18 @@ class RunningBattle : public BattleTest {
   void steps(int n) {
     for (int i = 0; i < n && !master_->removed(); ++i) master_->step();
   }
-  std::vector<std::string> result_calls() {
-    std::vector<std::string> out;
-    for (const std::string& l : calls())
-      if (l.rfind("apply_battle_resault", 0) == 0) out.push_back(l);
+  // The results applied since the battle began, "won" or "lost" each, as
+  // the monster's battle counts tell them.
+  std::vector<std::string> results() {
+    std::vector<std::string> out(std::size_t(c().statistics_monster[BattlesWon] - won_before_), "won");
+    out.insert(out.end(), std::size_t(c().statistics_monster[BattlesLost] - lost_before_), "lost");
     return out;
   }
 
   battle_control* master_ = nullptr;
   p1* own_ = nullptr;
   pAI* ai_ = nullptr;
+  double won_before_ = 0, lost_before_ = 0;
 };
 
 // --- Creation -------------------------------------------------------------------------------
@@ -262,15 +266,15 @@ TEST_P(EndTest, EndsOnceWithTheRightWinner) {
   EXPECT_EQ(m().battle_is_over, k.over ? 1 : 0);
   if (!k.over) {
     EXPECT_EQ(m().post_battle_state, 0);
-    EXPECT_TRUE(result_calls().empty());
+    EXPECT_TRUE(results().empty());
     return;
   }
   EXPECT_EQ(m().winning_side, k.winning_side);
   EXPECT_EQ(m().post_battle_state, 1);
   EXPECT_EQ(m().applyed_result, 1);
-  const std::string won = k.winning_side == 0 ? "1" : "0";
-  EXPECT_EQ(result_calls(), (std::vector<std::string>{"apply_battle_resault " + rt::num_to_string(m().match_type) +
-                                                      " " + rt::num_to_string(m().match_id) + " " + won}));
+  EXPECT_EQ(results(), (std::vector<std::string>{k.winning_side == 0 ? "won" : "lost"}));
+  // A world-map battle won for the current stage moves the map on.
+  EXPECT_EQ(c().world_map_stage, k.field_control && k.winning_side == 0 ? 1 : 0);
   EXPECT_EQ(own().post_battle, 1);
   EXPECT_EQ(own().ready, 0);
 }
@@ -304,7 +308,7 @@ TEST_F(RunningBattle, TheVersusClientWinsForItsOwnSide) {
   own().current_health = 0;
   steps(1);
   EXPECT_EQ(m().winning_side, 1);
-  EXPECT_EQ(result_calls().back().back(), '1');
+  EXPECT_EQ(results(), std::vector<std::string>{"won"});
 }
 
 // --- The post-battle timers ---------------------------------------------------------------------
@@ -345,7 +349,7 @@ TEST_F(RunningBattle, TheHeadlineLasts250StepsAndTheResultsScreenArrivesIn100) {
   EXPECT_EQ(m().post_battle_state, 3);
   steps(500);
   EXPECT_EQ(m().post_battle_state, 3);
-  EXPECT_EQ(result_calls().size(), 1u);
+  EXPECT_EQ(results().size(), 1u);
 }
 
 // --- The health trail and the combo window ------------------------------------------------------

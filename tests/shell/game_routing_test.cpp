@@ -191,6 +191,7 @@ TEST_F(Routing, AFreeBattleFromItsCreationToItsTeardown) {
   pAI& ai = *w().first<pAI>();
   ai.mon_max_health = 100;
   ai.current_health = 100;
+  const auto counts = c().statistics_monster;
   for (int i = 0; i < 5; ++i) {
     route();
     g.rig.run_frames(1);
@@ -209,9 +210,9 @@ TEST_F(Routing, AFreeBattleFromItsCreationToItsTeardown) {
   route();
   EXPECT_EQ(c().menu_state, menu_battle_list);
   EXPECT_EQ(w().count<battle_control>() + w().count<pAI>() + w().count<p1>(), 0);
-  int results = 0;
-  for (const std::string& l : calls()) results += l.rfind("apply_battle_resault 4 -1 1", 0) == 0;
-  EXPECT_EQ(results, 1);
+  // The result was applied once, as a win.
+  EXPECT_EQ(c().statistics_monster[BattlesWon], counts[BattlesWon] + 1);
+  EXPECT_EQ(c().statistics_monster[BattlesLost], counts[BattlesLost]);
 
   // The next battle has exactly one AI.
   create_AI_battle(c(), w(), 30, 1, false, match_free_battle, true);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,63 +14,17 @@
 
 #include "platform/sdl/png_file.h"
 #include "support/case_names.h"
+#include "tools/tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string read_all(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-// Runs the headless tool with the given arguments, keeping standard output
-// and standard error apart.
-ToolRun run_tool(const std::string& args) {
-  ToolRun r;
-  const std::string err_file = (fs::temp_directory_path() / ("vpet-tool-err-" + std::to_string(getpid()))).string();
-  const std::string cmd = std::string(VPET_HEADLESS_BIN) + " " + args + " 2>" + err_file;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n = 0;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  r.err = read_all(err_file);
-  std::remove(err_file.c_str());
-  return r;
-}
-
-// A developer build shows "Loading..." for its first 30 steps; the game
-// starts after them.
-constexpr const char* past_the_preloader = "--steps 40";
-
-class HeadlessTool : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "vpet-tool-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  std::string path(const std::string& name) const { return (fs::path(dir) / name).string(); }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
-  }
-  std::string dir;
-};
+using vpet::tooltest::first_game_frame;
+using vpet::tooltest::HeadlessTool;
+using vpet::tooltest::past_the_preloader;
+using vpet::tooltest::read_all;
+using vpet::tooltest::run_tool;
+using vpet::tooltest::ToolRun;
 
 // How many different colours a picture holds; a blank frame has one.
 size_t distinct_colours(const vpet::Image& img) {
@@ -212,8 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCall{"--steps 3 --dump-frame {dir}/a_folder", 1, "cannot write the frame dump {dir}/a_folder"}),
     [](const auto& info) { return vpet::test::indexed_case_name(info.index, info.param.args); });
 
-// The game's first frame: a developer build shows "Loading..." for 30 steps before it.
-constexpr int first_game_frame = VPET_DEVELOPER ? 31 : 1;
 
 // A monster file the global record does not list: the start-up says so in a message dialog.
 void write_unexpected_monster(const std::string& save_dir) {
@@ -235,11 +189,64 @@ TEST_F(HeadlessTool, TheFrameDumpHoldsTheDialogAndTheScreensBeneathIt) {
   EXPECT_NE(json.find(R"("kind":"text","layer":"gui","target":-1,"text":"ERROR\nFound 1 monster save files)"),
             std::string::npos)
       << json;
-  EXPECT_NE(json.find(R"("layer":"gui","target":-1,"text":"Tap to close")"), std::string::npos);
-  // Beneath it the sections, drawn into the frame's cache.
-  EXPECT_NE(json.find(R"("kind":"sprite","layer":"instances","target":0,"sheet":"spr_mon_egg_baby")"),
-            std::string::npos);
+  EXPECT_NE(json.find(R"("kind":"sprite","layer":"gui","target":-1,"sheet":"spr_dialog_panel")"), std::string::npos);
+  // Beneath it the sections, drawn into the frame's cache, the egg into the
+  // scene's own picture placed there.
+  EXPECT_NE(json.find(R"("kind":"surface_draw","layer":"instances","target":0,)"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(json, std::regex(R"("kind":"sprite","layer":"instances","target":[1-9][0-9]*,"sheet":"spr_mon_egg_baby")")));
   EXPECT_NE(json.find(R"("kind":"blur","layer":"instances")"), std::string::npos);
+}
+
+// Two monsters on disk, the one in slot 0 last played.
+void write_two_monsters(const std::string& save_dir) {
+  fs::create_directories(save_dir);
+  std::ofstream(fs::path(save_dir) / "global_save.ini", std::ios::binary)
+      << "[alpha]\nmonster_file_id[0]=8\nmonster_file_id[1]=20\nlast_mon_file_id=0\n";
+  for (int slot : {0, 1}) {
+    const std::string id = slot == 0 ? "8" : "20";
+    std::ofstream(fs::path(save_dir) / ("save" + std::to_string(slot) + ".ini"), std::ios::binary)
+        << "[alpha]\nmon_stat_id=" << id << "\n\n[beta]\nmon_stat_id=" << id
+        << "\nmon_date_last_active=45672.5\nmon_stat_health=100\n";
+  }
+}
+
+// The box of the first sprite of the dump whose sheet, frame and place match.
+std::optional<std::array<double, 4>> sprite_box(const std::string& json, const std::string& sheet, int frame) {
+  const std::regex re("\"sheet\":\"" + sheet + "\",\"sheet_id\":[0-9]+,\"frame\":" + std::to_string(frame) +
+                      ",[^{}]*\"box\":\\[([-0-9.]+),([-0-9.]+),([-0-9.]+),([-0-9.]+)\\]");
+  std::smatch m;
+  if (!std::regex_search(json, m, re)) return std::nullopt;
+  return std::array<double, 4>{std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+}
+
+// The slot bar found in one run's last frame, tapped in the next.
+TEST_F(HeadlessTool, ATapOnASlotFoundInTheFrameDumpMakesItsMonsterActive) {
+  write_two_monsters(path("saves"));
+  const std::string now = " --now \"2025-01-15 12:00:00\" --save-dir " + path("saves");
+  ToolRun r = run_tool(now + " --steps " + std::to_string(first_game_frame + 4) + " --dump-frame " + path("before.json") +
+                       " --dump mon_file_id,mon_stat_id");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(R"("mon_file_id":0,"mon_stat_id":8)"), std::string::npos) << r.out;
+  // Slot 1 is the one plain tile (frame 0); slot 0 is raised and marked.
+  const auto box = sprite_box(read_all(path("before.json")), "spr_ui_slot_tab_default", 0);
+  ASSERT_TRUE(box.has_value());
+  const double x = ((*box)[0] + (*box)[2]) / 2, y = ((*box)[1] + (*box)[3]) / 2;
+  const int at = first_game_frame + 5;
+  std::ofstream(path("tap.txt")) << at << " press " << x << " " << y << "\n" << at + 2 << " release " << x << " " << y << "\n";
+
+  r = run_tool(now + " --steps " + std::to_string(at + 20) + " --input " + path("tap.txt") + " --dump-frame " +
+               path("after.json") + " --dump mon_file_id,mon_stat_id,monster_file_id,menu_state");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(R"("mon_file_id":1,"mon_stat_id":20,"monster_file_id":[8,20,-1,-1,-1,-1,-1],"menu_state":0)"),
+            std::string::npos)
+      << r.out;
+  // The marker of the active slot has moved to where the tap was.
+  const auto before_marker = sprite_box(read_all(path("before.json")), "spr_ui_slot_tab_default", 5);
+  ASSERT_TRUE(before_marker.has_value());
+  EXPECT_LT((*before_marker)[0], (*box)[0]);
+  const auto active = sprite_box(read_all(path("after.json")), "spr_ui_slot_tab_default", 5);
+  ASSERT_TRUE(active.has_value());
+  EXPECT_EQ((*active)[0], (*box)[0]);
 }
 
 class HeadlessFirstFrame : public HeadlessTool, public ::testing::WithParamInterface<Orientation> {};
@@ -264,7 +271,7 @@ TEST_P(HeadlessFirstFrame, IsDrawnUprightAndBothShownAndDumped) {
   ASSERT_NE(at, std::string::npos) << json.substr(0, 400);
   const std::string size = "\"w\":" + std::to_string(o.w) + ",\"h\":" + std::to_string(o.h) + ",\"ok\":true";
   EXPECT_NE(json.find(size, at), std::string::npos) << json.substr(at, 200);
-  EXPECT_NE(json.find("Tap to close"), std::string::npos);
+  EXPECT_NE(json.find("\"sheet\":\"spr_dialog_panel\""), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, HeadlessFirstFrame,

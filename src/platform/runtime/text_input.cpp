@@ -72,6 +72,21 @@ void erase_last_character(std::string& text) {
   text.resize(n);
 }
 
+std::string first_characters(const std::string& text, std::size_t n) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (continuation(static_cast<unsigned char>(text[i]))) continue;
+    if (count++ == n) return text.substr(0, i);
+  }
+  return text;
+}
+
+std::size_t character_count(const std::string& text) {
+  std::size_t count = 0;
+  for (unsigned char b : text) count += !continuation(b);
+  return count;
+}
+
 // --- requests
 
 int TextInput::get_string_async(const std::string& title, const std::string& default_text) {

@@ -90,5 +90,10 @@ class TextInput {
 void append_typed_text(std::string& text, std::string_view typed, std::size_t limit);
 // Removes the last UTF-8 character (all its bytes); nothing for an empty text.
 void erase_last_character(std::string& text);
+// The first `n` characters of a UTF-8 text (a byte that is not a
+// continuation byte starts a character); the whole text when it is shorter.
+std::string first_characters(const std::string& text, std::size_t n);
+// How many characters a UTF-8 text holds.
+std::size_t character_count(const std::string& text);
 
 }  // namespace vpet::rt
