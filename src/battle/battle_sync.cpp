@@ -69,23 +69,6 @@ void refuse(const ReceivedTable& r, const std::string& why) {
            (r.command == cmd_event ? " " + std::to_string(r.event_id) : std::string()) + " from the peer: " + why);
 }
 
-// The record's table a command fills.
-std::vector<double>* table_of(SyncTables& t, int command, int event_id) {
-  switch (command) {
-    case cmd_setup:
-      return &t.setup_sync_data;
-    case cmd_fast_sync:
-      return &t.fast_sync_data;
-    case cmd_slow_sync:
-      return &t.slow_sync_data;
-    case cmd_event:
-      if (event_id >= 0 && std::size_t(event_id) < t.event_sync_data.size()) return &t.event_sync_data[event_id];
-      return nullptr;
-    default:
-      return nullptr;
-  }
-}
-
 int apply_mode_of(int command) {
   switch (command) {
     case cmd_setup:
@@ -102,7 +85,7 @@ int apply_mode_of(int command) {
 // Keeps the accepted values in the target's record and applies them.
 std::int64_t keep_and_apply(GameState& gs, rt::World& w, rt::Object& target, const ReceivedTable& r, bool apply) {
   SyncTables& t = sync_tables_for(gs, target.id(), r.object_type, w.clock.monotonic());
-  if (std::vector<double>* kept = table_of(t, r.command, r.event_id)) *kept = *r.values;
+  if (std::vector<double>* kept = sync_table_of(t, r.command, r.event_id)) *kept = *r.values;
   if (apply) sync_object_data(gs, target, apply_mode_of(r.command), r.event_id);
   return target.id();
 }

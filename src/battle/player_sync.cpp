@@ -2,6 +2,7 @@
 // and the four events a player sends to its peer.
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
 #include "art/emote_paint.h"
 #include "battle/battle_control.h"
@@ -70,16 +71,11 @@ void gather_events(const battle_player& p, SyncTables& t) {
 
 double at(const std::vector<double>& v, std::size_t i, double kept) { return i < v.size() ? v[i] : kept; }
 
-void apply_setup(battle_player& p, const std::vector<double>& v) {
-  p.mon_stat_id = at(v, 0, p.mon_stat_id);
-  p.mon_atk = at(v, 1, p.mon_atk);
-  p.mon_def = at(v, 2, p.mon_def);
-  p.mon_spd = at(v, 3, p.mon_spd);
-  p.mon_max_health = at(v, 4, p.mon_max_health);
-  p.mon_max_energy = at(v, 5, p.mon_max_energy);
-  p.mon_stat_health = at(v, 6, p.mon_stat_health);
-  p.mon_class1 = at(v, 7, p.mon_class1);
-  p.mon_class2 = at(v, 8, p.mon_class2);
+// The species, stats and elements that a set-up holds from 0 and a slow table from 1.
+void apply_stats(battle_player& p, const std::vector<double>& v, std::size_t from) {
+  double* fields[] = {&p.mon_stat_id,     &p.mon_atk,         &p.mon_def,    &p.mon_spd,   &p.mon_max_health,
+                      &p.mon_max_energy, &p.mon_stat_health, &p.mon_class1, &p.mon_class2};
+  for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i] = at(v, from + i, *fields[i]);
 }
 
 void apply_fast(battle_player& p, const std::vector<double>& v) {
@@ -95,15 +91,7 @@ void apply_fast(battle_player& p, const std::vector<double>& v) {
 
 void apply_slow(battle_player& p, const std::vector<double>& v) {
   p.menu_state = at(v, 0, p.menu_state);
-  p.mon_stat_id = at(v, 1, p.mon_stat_id);
-  p.mon_atk = at(v, 2, p.mon_atk);
-  p.mon_def = at(v, 3, p.mon_def);
-  p.mon_spd = at(v, 4, p.mon_spd);
-  p.mon_max_health = at(v, 5, p.mon_max_health);
-  p.mon_max_energy = at(v, 6, p.mon_max_energy);
-  p.mon_stat_health = at(v, 7, p.mon_stat_health);
-  p.mon_class1 = at(v, 8, p.mon_class1);
-  p.mon_class2 = at(v, 9, p.mon_class2);
+  apply_stats(p, v, 1);
   p.ready = at(v, 10, p.ready);
   p.post_battle = at(v, 11, p.post_battle);
   p.tc_total[0] = at(v, 12, p.tc_total[0]);
@@ -158,7 +146,7 @@ void sync_p1(GameState& gs, battle_player& p, SyncTables& t, int mode, int event
       gather_slow(p, t.slow_sync_data);
       break;
     case sync_mode_apply_setup:
-      apply_setup(p, t.setup_sync_data);
+      apply_stats(p, t.setup_sync_data, 0);
       break;
     case sync_mode_apply_fast:
       apply_fast(p, t.fast_sync_data);

@@ -60,6 +60,32 @@ SyncTables& sync_tables_for(LanFields& lan, std::int64_t id, int object_type, do
   return t;
 }
 
+namespace {
+
+template <class Tables>
+auto table_of(Tables& t, int CMD, int event_id) -> decltype(&t.setup_sync_data) {
+  switch (CMD) {
+    case cmd_setup:
+      return &t.setup_sync_data;
+    case cmd_fast_sync:
+      return &t.fast_sync_data;
+    case cmd_slow_sync:
+      return &t.slow_sync_data;
+    case cmd_event:
+      if (event_id >= 0 && std::size_t(event_id) < t.event_sync_data.size()) return &t.event_sync_data[event_id];
+      return nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+std::vector<double>* sync_table_of(SyncTables& t, int CMD, int event_id) { return table_of(t, CMD, event_id); }
+const std::vector<double>* sync_table_of(const SyncTables& t, int CMD, int event_id) {
+  return table_of(t, CMD, event_id);
+}
+
 void register_sent_instance(LanFields& lan, std::int64_t id, int object_type) {
   if (index_of(lan.sync_inst_list, double(id)) >= 0) return;
   lan.sync_inst_list.push_back(double(id));

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/runtime/fwd.h"
 #include "state/fields_lan.h"
@@ -23,6 +24,11 @@ const SyncTables* find_sync_tables(const LanFields& lan, std::int64_t id);
 // `last_recieved` at `now` (monotonic seconds). An existing record keeps
 // its values; only a change of kind rebuilds its tables.
 SyncTables& sync_tables_for(LanFields& lan, std::int64_t id, int object_type, double now);
+
+// The values of a record that a command carries (set-up, fast, slow, or
+// that event's); nullptr for any other.
+std::vector<double>* sync_table_of(SyncTables& t, int CMD, int event_id);
+const std::vector<double>* sync_table_of(const SyncTables& t, int CMD, int event_id);
 
 // Lists an instance this device sends, with its kind, unless it is listed.
 void register_sent_instance(LanFields& lan, std::int64_t id, int object_type);
