@@ -16,9 +16,6 @@ namespace {
 constexpr std::size_t ai_setup_values = 10;
 constexpr std::size_t ai_fast_values = 3;
 constexpr std::size_t ai_slow_values = 1;
-constexpr double pose_frames_max = 4;
-
-double at(const std::vector<double>& v, std::size_t i, double kept) { return i < v.size() ? v[i] : kept; }
 
 }  // namespace
 
@@ -44,16 +41,16 @@ void sync_pAI_obj(GameState& gs, pAI& ai, SyncTables& t, int mode) {
       break;
     case sync_mode_apply_setup: {
       const std::vector<double>& v = t.setup_sync_data;
-      ai.mon_stat_id = at(v, 0, ai.mon_stat_id);
-      ai.mon_atk = at(v, 1, ai.mon_atk);
-      ai.mon_def = at(v, 2, ai.mon_def);
-      ai.mon_spd = at(v, 3, ai.mon_spd);
-      ai.mon_max_health = at(v, 4, ai.mon_max_health);
-      ai.mon_max_energy = at(v, 5, ai.mon_max_energy);
-      ai.mon_class1 = at(v, 6, ai.mon_class1);
-      ai.mon_class2 = at(v, 7, ai.mon_class2);
-      ai.dif = at(v, 8, ai.dif);
-      ai.AI_type = at(v, 9, ai.AI_type);
+      ai.mon_stat_id = value_or(v, 0, ai.mon_stat_id);
+      ai.mon_atk = value_or(v, 1, ai.mon_atk);
+      ai.mon_def = value_or(v, 2, ai.mon_def);
+      ai.mon_spd = value_or(v, 3, ai.mon_spd);
+      ai.mon_max_health = value_or(v, 4, ai.mon_max_health);
+      ai.mon_max_energy = value_or(v, 5, ai.mon_max_energy);
+      ai.mon_class1 = value_or(v, 6, ai.mon_class1);
+      ai.mon_class2 = value_or(v, 7, ai.mon_class2);
+      ai.dif = value_or(v, 8, ai.dif);
+      ai.AI_type = value_or(v, 9, ai.AI_type);
       // Until its first fast values the copy stands at full health, as the host's AI begins.
       ai.mon_stat_health = ai.mon_max_health;
       ai.current_health = ai.mon_max_health;
@@ -62,13 +59,13 @@ void sync_pAI_obj(GameState& gs, pAI& ai, SyncTables& t, int mode) {
     }
     case sync_mode_apply_fast: {
       const std::vector<double>& v = t.fast_sync_data;
-      ai.current_energy = at(v, 0, ai.current_energy);
-      ai.current_health = at(v, 1, ai.current_health);
-      ai.mon_index_plus = at(v, 2, ai.mon_index_plus);
+      ai.current_energy = value_or(v, 0, ai.current_energy);
+      ai.current_health = value_or(v, 1, ai.current_health);
+      ai.mon_index_plus = value_or(v, 2, ai.mon_index_plus);
       break;
     }
     case sync_mode_apply_slow:
-      ai.ready = at(t.slow_sync_data, 0, ai.ready);
+      ai.ready = value_or(t.slow_sync_data, 0, ai.ready);
       break;
     default:
       break;

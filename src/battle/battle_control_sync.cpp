@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::size_t master_setup_values = 11;
 
-double at(const std::vector<double>& v, std::size_t i, double kept) { return i < v.size() ? v[i] : kept; }
-
 // The size of the record whose entry a battle of `match_type` writes by its
 // match id; -1 for a kind whose id indexes no record.
 double record_size(const GameState& gs, double match_type) {
@@ -44,17 +42,17 @@ void sync_battle_control(GameState&, battle_control& m, SyncTables& t, int mode)
       t.slow_sync_data.clear();
       break;
     case sync_mode_apply_setup:
-      m.match_type = at(v, 0, m.match_type);
-      m.match_id = at(v, 1, m.match_id);
-      m.players[0] = at(v, 2, m.players[0]);
-      m.players[1] = at(v, 3, m.players[1]);
-      m.reward_money = at(v, 4, m.reward_money);
-      m.reward_xp = at(v, 5, m.reward_xp);
-      m.reward_food0 = at(v, 6, m.reward_food0);
-      m.reward_food1 = at(v, 7, m.reward_food1);
-      m.reward_card0 = at(v, 8, m.reward_card0);
-      m.reward_medal = at(v, 9, m.reward_medal);
-      m.field_wallpaper = at(v, 10, m.field_wallpaper);
+      m.match_type = value_or(v, 0, m.match_type);
+      m.match_id = value_or(v, 1, m.match_id);
+      m.players[0] = value_or(v, 2, m.players[0]);
+      m.players[1] = value_or(v, 3, m.players[1]);
+      m.reward_money = value_or(v, 4, m.reward_money);
+      m.reward_xp = value_or(v, 5, m.reward_xp);
+      m.reward_food0 = value_or(v, 6, m.reward_food0);
+      m.reward_food1 = value_or(v, 7, m.reward_food1);
+      m.reward_card0 = value_or(v, 8, m.reward_card0);
+      m.reward_medal = value_or(v, 9, m.reward_medal);
+      m.field_wallpaper = value_or(v, 10, m.field_wallpaper);
       if (m.match_type == match_field_control) m.tc_enable = 1;
       break;
     default:

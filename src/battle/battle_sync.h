@@ -89,6 +89,12 @@ inline constexpr int lan_projectile_limit = 256;
 inline constexpr int lan_gift_limit = 12;
 inline constexpr int lan_gift_window = 60;
 
+// The value at `i` of a received table, or `kept` where the table falls short.
+inline double value_or(const std::vector<double>& v, std::size_t i, double kept) { return i < v.size() ? v[i] : kept; }
+
+// The most frame offsets of a fighter's pose (0 stand .. 4).
+inline constexpr double pose_frames_max = 4;
+
 // A value as single precision carries it, so both devices compute with the same number.
 double single_precision(double v);
 

@@ -32,7 +32,6 @@ constexpr std::size_t player_fast_values = 10;
 constexpr std::size_t player_slow_values = 15;
 // Most field-control points a side collects.
 constexpr double tc_points_max = 500;
-constexpr double pose_frames_max = 4;
 
 void fit(std::vector<double>& v, std::size_t n) {
   if (v.size() != n) v.resize(n, 0);
@@ -69,34 +68,32 @@ void gather_events(const battle_player& p, SyncTables& t) {
   t.event_sync_trigger[lan_event_clear_battle] = p.clear_battle_inst_trigger;
 }
 
-double at(const std::vector<double>& v, std::size_t i, double kept) { return i < v.size() ? v[i] : kept; }
-
 // The species, stats and elements that a set-up holds from 0 and a slow table from 1.
 void apply_stats(battle_player& p, const std::vector<double>& v, std::size_t from) {
   double* fields[] = {&p.mon_stat_id,     &p.mon_atk,         &p.mon_def,    &p.mon_spd,   &p.mon_max_health,
                       &p.mon_max_energy, &p.mon_stat_health, &p.mon_class1, &p.mon_class2};
-  for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i] = at(v, from + i, *fields[i]);
+  for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i] = value_or(v, from + i, *fields[i]);
 }
 
 void apply_fast(battle_player& p, const std::vector<double>& v) {
-  p.current_energy = at(v, 0, p.current_energy);
-  p.current_health = at(v, 1, p.current_health);
-  p.mon_pos = at(v, 2, p.mon_pos);
-  p.mon_direction = at(v, 3, p.mon_direction);
-  p.mon_index_plus = at(v, 4, p.mon_index_plus);
-  p.mon_animation_effect_index = at(v, 5, p.mon_animation_effect_index);
-  for (std::size_t l = 0; l < 3; ++l) p.lane_selection[l] = at(v, 6 + l, p.lane_selection[l]);
-  p.swap_pos = at(v, 9, p.swap_pos);
+  p.current_energy = value_or(v, 0, p.current_energy);
+  p.current_health = value_or(v, 1, p.current_health);
+  p.mon_pos = value_or(v, 2, p.mon_pos);
+  p.mon_direction = value_or(v, 3, p.mon_direction);
+  p.mon_index_plus = value_or(v, 4, p.mon_index_plus);
+  p.mon_animation_effect_index = value_or(v, 5, p.mon_animation_effect_index);
+  for (std::size_t l = 0; l < 3; ++l) p.lane_selection[l] = value_or(v, 6 + l, p.lane_selection[l]);
+  p.swap_pos = value_or(v, 9, p.swap_pos);
 }
 
 void apply_slow(battle_player& p, const std::vector<double>& v) {
-  p.menu_state = at(v, 0, p.menu_state);
+  p.menu_state = value_or(v, 0, p.menu_state);
   apply_stats(p, v, 1);
-  p.ready = at(v, 10, p.ready);
-  p.post_battle = at(v, 11, p.post_battle);
-  p.tc_total[0] = at(v, 12, p.tc_total[0]);
-  p.tc_total[1] = at(v, 13, p.tc_total[1]);
-  p.pause_state = at(v, 14, p.pause_state);
+  p.ready = value_or(v, 10, p.ready);
+  p.post_battle = value_or(v, 11, p.post_battle);
+  p.tc_total[0] = value_or(v, 12, p.tc_total[0]);
+  p.tc_total[1] = value_or(v, 13, p.tc_total[1]);
+  p.pause_state = value_or(v, 14, p.pause_state);
 }
 
 void clear_trigger(battle_player& p, int event_id) {

@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::size_t bullet_setup_values = 16;
 
-double at(const std::vector<double>& v, std::size_t i, double kept) { return i < v.size() ? v[i] : kept; }
-
 }  // namespace
 
 void sync_bullet_obj(GameState& gs, bullet_obj& b, SyncTables& t, int mode) {
@@ -35,18 +33,18 @@ void sync_bullet_obj(GameState& gs, bullet_obj& b, SyncTables& t, int mode) {
       t.slow_sync_data.clear();
       break;
     case sync_mode_apply_setup:
-      b.mov_direction = at(v, 0, b.mov_direction);
-      b.field_pos = at(v, 1, b.field_pos);
-      b.side = at(v, 2, b.side);
-      b.lane = at(v, 3, b.lane);
-      b.bullet_id = at(v, 4, b.bullet_id);
-      b.card_level = at(v, 5, b.card_level);
-      b.ele_prof_factor = at(v, 6, b.ele_prof_factor);
-      b.energy = at(v, 7, b.energy);
-      b.player_master_pos = at(v, 8, b.player_master_pos);
-      for (std::size_t k = 0; k < b.LAN_random.size(); ++k) b.LAN_random[k] = at(v, 9 + k, b.LAN_random[k]);
-      b.prev_lane = at(v, 14, b.prev_lane + 1) - 1;
-      b.speed_adjustment = at(v, 15, b.speed_adjustment);
+      b.mov_direction = value_or(v, 0, b.mov_direction);
+      b.field_pos = value_or(v, 1, b.field_pos);
+      b.side = value_or(v, 2, b.side);
+      b.lane = value_or(v, 3, b.lane);
+      b.bullet_id = value_or(v, 4, b.bullet_id);
+      b.card_level = value_or(v, 5, b.card_level);
+      b.ele_prof_factor = value_or(v, 6, b.ele_prof_factor);
+      b.energy = value_or(v, 7, b.energy);
+      b.player_master_pos = value_or(v, 8, b.player_master_pos);
+      for (std::size_t k = 0; k < b.LAN_random.size(); ++k) b.LAN_random[k] = value_or(v, 9 + k, b.LAN_random[k]);
+      b.prev_lane = value_or(v, 14, b.prev_lane + 1) - 1;
+      b.speed_adjustment = value_or(v, 15, b.speed_adjustment);
       // The host sends it after its first step, whose creation event its
       // values already carry: the copy goes on from there, one step on.
       b.prev_energy = b.energy;

@@ -192,7 +192,7 @@ TEST_F(Sync, AMastersSetUpMakesItsCopy) {
 }
 
 TEST_F(Sync, AProjectilesSetUpMakesItsCopyWithNoPreviousLaneAndASplitsSpeed) {
-  battle_control& m = host_master();
+  host_master();
   bullet_obj& b = host.w().create<bullet_obj>(0, 0, bullet_layer, host.c());
   b.mov_direction = -1, b.field_pos = 612.4, b.side = 0, b.lane = 2, b.bullet_id = 196, b.card_level = 5;
   b.ele_prof_factor = 4, b.energy = 0.55, b.player_master_pos = 1, b.LAN_random = {0, 9, 128, 200, 255};
@@ -220,7 +220,7 @@ TEST_F(Sync, AProjectilesSetUpMakesItsCopyWithNoPreviousLaneAndASplitsSpeed) {
 }
 
 TEST_F(Sync, TheAIsStatsAreTheSameOnBothDevices) {
-  battle_control& m = host_master();
+  host_master();
   pAI& ai = host.w().create<pAI>(0, 0, battle_control_layer, host.c());
   ai.mon_stat_id = 40, ai.mon_atk = 101.4, ai.mon_def = 88.6, ai.mon_spd = 41.5, ai.mon_max_health = 612.2;
   ai.mon_max_energy = 19.7, ai.mon_class1 = 2, ai.mon_class2 = 0, ai.dif = 1.8, ai.AI_type = 3;
@@ -307,7 +307,9 @@ TEST_P(Checks, TheLastValidValueIsTakenAndTheFirstInvalidDropsTheWholeTable) {
   EXPECT_EQ(client.tables(mirror).slow_sync_data, records.at(mirror).slow_sync_data);
 
   EXPECT_NE(receive(good), 0);
-  if (k.kind != object_type_p2) EXPECT_EQ(objects(), before + 1);
+  if (k.kind != object_type_p2) {
+    EXPECT_EQ(objects(), before + 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -424,7 +426,7 @@ TEST_F(Sync, AHostDropsAMirrorSilentForMoreThanFiveSeconds) {
 }
 
 TEST_F(Sync, AnInstanceRemovedMidListLetsTheNextOneBeSentInTheSameStep) {
-  battle_control& m = host_master();
+  host_master();
   pAI& first = host.w().create<pAI>(0, 0, battle_control_layer, host.c());
   first.mon_stat_id = 40;
   announce(first);
@@ -454,7 +456,7 @@ TEST_F(Sync, EventsOfOneStepLeaveInTheOrderOfTheirKinds) {
 }
 
 TEST_F(Sync, AProjectileTravelsAsOneSetUpOnly) {
-  battle_control& m = host_master();
+  host_master();
   client.seen.clear();
   bullet_obj& b = host.w().create<bullet_obj>(0, 0, bullet_layer, host.c());
   b.bullet_id = 12;
@@ -567,7 +569,7 @@ TEST_F(Events, TheHostPlaysAClientsCardOnItsSideAndPositionAndCountsIt) {
 }
 
 TEST_F(Events, AClientDropsAPlay) {
-  battle_control& m = host_master();
+  host_master();
   EXPECT_FALSE(play_at(client, client_mirror(), {12, 0, 0, 2}));
   EXPECT_EQ(client.w().count<bullet_obj>(), 0);
 }
