@@ -135,6 +135,8 @@ std::unique_ptr<ArtCatalogue> make_game_art() {
   add_booster_pack_sheet(*art);
   add_ui_theme_sheets(*art);
   add_menu_sheets(*art);
+  add_battle_screen_sheets(*art);
+  add_explosion_sheets(*art);
   return art;
 }
 

@@ -25,5 +25,7 @@ void add_card_back_sheet(ArtCatalogue& art);    // the card sleeves
 void add_booster_pack_sheet(ArtCatalogue& art);  // booster packs, whole, opened and torn top
 void add_menu_sheets(ArtCatalogue& art);         // logo, element icons, dialog panel, shop rows, deck box, round buttons
 void add_ui_theme_sheets(ArtCatalogue& art);     // buttons, panels and bars of both UI looks (not the device)
+void add_battle_screen_sheets(ArtCatalogue& art);  // lanes, field tiles, badges, spinner, medals, defeat mark
+void add_explosion_sheets(ArtCatalogue& art);    // the bursts of the battle field
 
 }  // namespace vpet

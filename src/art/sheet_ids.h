@@ -147,8 +147,22 @@ inline constexpr int spr_card_picture = 99;
 // --- Menus, continued ----------------------------------------------------------
 inline constexpr int spr_round_button = 100;       // small round button (normal, hover, pressed) under an icon
 
+// --- Projectiles and explosions ------------------------------------------------
+// (spr_explosion_bullet above is the burst a hit or destroyed projectile leaves.)
+inline constexpr int spr_explosion_clash = 101;  // burst over a strong projectile beaten in a clash
+inline constexpr int spr_explosion_large = 102;  // large burst of a strong tie
+
+// --- The battle screen --------------------------------------------------------
+inline constexpr int spr_battle_shadow = 120;     // floor shadow under a fighting monster
+inline constexpr int spr_lane_separator = 121;    // bar between two lanes, along the field
+inline constexpr int spr_midfield_mark = 122;     // notch at the middle of the field's long edge
+inline constexpr int spr_field_tile = 123;        // field-control pressure over a twentieth of a lane, tinted
+inline constexpr int spr_lane_glow = 124;         // glow over a lane a side owns, tinted
+inline constexpr int spr_lane_mark = 125;         // at a lane's end: aim mark 0, cooldown mark 1, tinted
+inline constexpr int spr_defeat_mark = 126;       // red defeat stamp, six frames as it lands
+
 // One past the highest id in use; new sheets take ids from here up.
-inline constexpr int spr_next_free = 101;
+inline constexpr int spr_next_free = 127;
 
 // Every id above. A new sheet adds its id here too: the check below refuses
 // two sheets on one id at compile time, and the tests refuse a painted sheet
@@ -175,6 +189,8 @@ inline constexpr int reserved_sheet_ids[] = {
     spr_world_map_tiles, spr_tiles_2048, spr_shield, spr_training_ball, spr_hand, spr_sim_card_art,
     spr_sim_card_frame, spr_sim_bag, spr_sim_field_edge, spr_lane_arrow, spr_press_marker, spr_combo_marker,
     spr_world_map_water, spr_world_map_decorations, spr_world_map_glow, spr_card_picture, spr_round_button,
+    spr_battle_shadow, spr_lane_separator, spr_midfield_mark, spr_field_tile, spr_lane_glow, spr_lane_mark,
+    spr_defeat_mark, spr_explosion_clash, spr_explosion_large,
 };
 
 constexpr bool sheet_ids_are_distinct() {

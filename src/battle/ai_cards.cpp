@@ -85,12 +85,6 @@ double generic_score(const BulletRow& c, double e) {
   return 0;
 }
 
-int used_slots(const battle_player& p) {
-  const double n = p.avalible_slots;
-  if (!(n > 0)) return 0;
-  return n >= slot_rows ? slot_rows : int(std::ceil(n));
-}
-
 // Which rank of the sorted hand to take: a weak AI now and then plays its
 // second or third best card; from difficulty 1.8 up always the best.
 int rank_to_take(rt::Random& rng, double dif) {

@@ -19,13 +19,6 @@ namespace {
 
 bool whole_in(double v, double lo, double hi) { return std::isfinite(v) && v == std::floor(v) && v >= lo && v <= hi; }
 
-// The hand slots in use, within the table's rows.
-int used_slots(const battle_player& p) {
-  const double n = p.avalible_slots;
-  if (!(n > 0)) return 0;
-  return n >= slot_rows ? slot_rows : int(std::ceil(n));
-}
-
 // Where along the field a projectile is, 0 at the AI's end.
 double share_of_field(const battle_control& m, const bullet_obj& b) {
   return m.field_width > 0 ? b.field_pos / m.field_width : 0;

@@ -29,6 +29,8 @@ class battle_control : public rt::Object {
   // post-battle timers; per fighter the end test, energy, the health trail
   // and the combo window; the forced co-op swap; field control.
   void step() override;
+  // The battle screen (battle_screen.h).
+  void draw() override;
 
   // The fighter at (side, position) when that place is filled: a reference
   // above 0 that names a live battle player. nullptr otherwise.

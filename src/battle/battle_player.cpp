@@ -47,6 +47,12 @@ int stage_index(double evo) {
 
 }  // namespace
 
+int used_slots(const battle_player& p) {
+  const double n = p.avalible_slots;
+  if (!(n > 0)) return 0;
+  return n >= slot_rows ? slot_rows : int(std::ceil(n));
+}
+
 void setup_player(battle_player& p) {
   p.AI = 0;
   p.ready = 0;

@@ -103,6 +103,9 @@ class battle_player : public rt::Object {
   GameState& gs_;
 };
 
+// The number of hand slots a player uses, within the table's rows.
+int used_slots(const battle_player& p);
+
 // Every field of the record to its start value, the hand's six rows included.
 void setup_player(battle_player& p);
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "platform/runtime/graphics.h"
 #include "platform/runtime/world.h"
 #include "platform/sheets.h"
+#include "state/game_state.h"
 #include "ui/pixel_explosion.h"
 
 namespace vpet {
@@ -18,6 +20,12 @@ void explosion_bullet::step() {
   const SheetInfo* art = world().sheets.sheet_info(sprite_index);
   const int frames = art ? art->frames : 1;
   if (std::floor(counter) >= frames) remove();
+}
+
+void explosion_bullet::draw() {
+  const double turn = gs_.screen_layout == 1 ? 270 : 0;
+  world().gfx.draw_sprite_ext(sprite_index, counter, x, y, image_xscale, image_yscale, image_angle + turn,
+                              image_color, image_alpha);
 }
 
 explosion_bullet& make_explosion_bullet(GameState& gs, rt::World& w, double x, double y, int art, double xscale,

@@ -21,8 +21,9 @@ class explosion_bullet : public rt::Object {
   // A speed of 0 or less becomes 0.5; the frame position grows by the
   // speed; once its whole part reaches the art's frame count it is removed.
   void step() override;
-  // Drawn by the battle's drawing, which is not written yet.
-  void draw() override {}
+  // Its art at the frame reached, with its scales, tint and alpha, turned
+  // a quarter clockwise more in portrait, as the field is.
+  void draw() override;
 
   double animation_speed = 0.5;  // frames a step
   double counter = 0;            // the frame position

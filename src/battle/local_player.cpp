@@ -15,17 +15,6 @@
 
 namespace vpet {
 
-namespace {
-
-// The number of hand slots a player uses, within the table's rows.
-int used_slots(const battle_player& p) {
-  const double n = p.avalible_slots;
-  if (!(n > 0)) return 0;
-  return n >= slot_rows ? slot_rows : int(std::ceil(n));
-}
-
-}  // namespace
-
 void p1::create() {
   setup_player(*this);
   give_battle_stats(game(), *this);
@@ -38,7 +27,19 @@ void p1::step() {
   const battle_control* master = world().find<battle_control>(instance_ref(master_id));
   if (gs.boIsingame != 1 || !master) return;
   if (ready == 1 && master->pause == 0 && current_health > 0) battle();
+  drop_released_cards();
   if (is_lan_client(gs) && world().first<p2>()) coop_client();
+}
+
+void p1::drop_released_cards() {
+  // A card released while it could not be played (its slot resting, the
+  // battle paused) goes back to the hand, so no later release plays it.
+  for (auto& row : slot) {
+    const double touch = row[slot_touch];
+    if (touch < 0) continue;
+    if (!(touch < hand_touches) || touch != std::floor(touch) || world().input.touch[std::size_t(touch)].released)
+      row[slot_touch] = -1;
+  }
 }
 
 void p1::lan_presence() {
@@ -103,7 +104,7 @@ void p1::release(int s) {
     row[slot_touch] = -1;
     return;
   }
-  // A card still resting stays held until its touch is released again.
+  // A card still resting is not played; its release drops it back into the hand.
   if (row[slot_cooldown] != 0 || row[slot_card] < 0) return;
   const Touch& t = world().input.touch[std::size_t(touch)];
   if (!t.released) return;

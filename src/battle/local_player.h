@@ -18,7 +18,8 @@ class p1 : public battle_player {
   // In this order: the LAN presence (in a LAN game); the battle (while a
   // game runs, the master exists, this player is ready, the battle is not
   // paused and its health is above 0): the hand with its releases, the lane
-  // and swap cooldowns, the pose; the co-op client's swap.
+  // and swap cooldowns, the pose; every other release of a held card puts
+  // it back into the hand unplayed; the co-op client's swap.
   void step() override;
 
  private:
@@ -26,6 +27,7 @@ class p1 : public battle_player {
   void battle();
   void coop_client();
   void release(int slot);
+  void drop_released_cards();
 };
 
 // Where a card of `size` flies and which lanes it covers when the player

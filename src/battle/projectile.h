@@ -44,8 +44,9 @@ class bullet_obj : public rt::Object {
   // midfield event, the art frame, the foil glow, the creation event, the
   // set-up and the field-control push.
   void step() override;
-  // Drawn by the battle's drawing, which is not written yet.
-  void draw() override {}
+  // The card's art at its display point (a red disc while it has no card),
+  // its split forms or foil glow, then its popups, which age here.
+  void draw() override;
   // Every removal, whatever its cause, raises the removed event.
   void destroy() override;
 
@@ -110,6 +111,7 @@ class bullet_obj : public rt::Object {
   void territory(battle_control& master, const BulletRow& card) const;
 
   GameState& gs_;
+  bool unknown_card_logged_ = false;  // a card outside the catalogue is logged once
 };
 
 // --- The rules a projectile's step follows, one function each -------------------------------

@@ -89,7 +89,7 @@ void win(battle_control* m, bullet_obj& winner, bullet_obj& loser, double loser_
     count(*m, winner.side, winner.player_master_pos, player_stat_clash_energy, a_cost);
     if (loser_strength >= 60) {
       m->shake_counter = 5;
-      make_explosion_bullet(winner.game(), winner.world(), loser.display_x, loser.display_y, spr_explosion_bullet,
+      make_explosion_bullet(winner.game(), winner.world(), loser.display_x, loser.display_y, spr_explosion_clash,
                             3 * loser.mov_direction, 3, 0.15, c_white);
     }
   }
@@ -137,7 +137,7 @@ bool clash(bullet_obj& a, bullet_obj& b) {
       if (mean >= 45) m->shake_counter = 3;
       if (mean >= 60) {
         m->shake_counter = 10;
-        make_explosion_bullet(a.game(), a.world(), a.display_x, a.display_y, spr_explosion_bullet, 5, 5, 0.15,
+        make_explosion_bullet(a.game(), a.world(), a.display_x, a.display_y, spr_explosion_large, 5, 5, 0.15,
                               c_white);
       }
     }

@@ -351,7 +351,8 @@ TEST_F(LocalStep, AFallenPlayersHandIsFrozen) {
   EXPECT_EQ(own->slot[1][slot_card], -1);
   EXPECT_EQ(own->slot[2][slot_cooldown], 5);
   EXPECT_EQ(own->lane_cooldown, (std::array<double, 3>{2, 2, 2}));
-  EXPECT_EQ(own->slot[0][slot_touch], 0);
+  // The released card went back into the hand, unplayed.
+  EXPECT_EQ(own->slot[0][slot_touch], -1);
   EXPECT_EQ(w().count<bullet_obj>(), 0);
 }
 
@@ -395,19 +396,89 @@ TEST_F(LocalStep, ACancelledOrRefusedReleaseLetsGoOfTheCard) {
   EXPECT_EQ(w().count<bullet_obj>(), 0);
 }
 
-TEST_F(LocalStep, ACardReleasedWhileRestingStaysHeld) {
+// A release that cannot play puts the card back into the hand, so that a
+// later release of the same touch, meant for something else, plays nothing.
+struct UnplayableCase {
+  const char* name;
+  double cooldown, pause, health;
+};
+class UnplayableRelease : public LocalStep, public ::testing::WithParamInterface<UnplayableCase> {};
+
+TEST_P(UnplayableRelease, PutsTheCardBackUnplayed) {
+  const UnplayableCase& k = GetParam();
+  own->slot[0][slot_cooldown] = k.cooldown;
+  own->slot[0][slot_touch] = 0;
+  own->slot[0][slot_press_x] = 300;
+  own->slot[0][slot_press_y] = 480;
+  master->pause = k.pause;
+  own->current_health = k.health;
+  release_touch(0, 300, 464);
+  own->step();
+  EXPECT_EQ(own->slot[0][slot_touch], -1);
+  EXPECT_EQ(w().count<bullet_obj>(), 0);
+  // Ready again, the next release of touch 0 finds no card held.
+  own->slot[0][slot_cooldown] = 0;
+  master->pause = 0;
+  own->current_health = 100;
+  const double energy = own->current_energy;
+  release_touch(0, 300, 464);
+  own->step();
+  EXPECT_EQ(w().count<bullet_obj>(), 0);
+  EXPECT_EQ(own->current_energy, energy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnplayableRelease,
+                         ::testing::Values(UnplayableCase{"resting_3_steps", 3, 0, 100},
+                                           UnplayableCase{"resting_its_last_step", 1, 0, 100},
+                                           UnplayableCase{"paused", 0, 1, 100},
+                                           UnplayableCase{"fallen", 0, 0, 0}),
+                         [](const ::testing::TestParamInfo<UnplayableCase>& i) { return test::case_name(i.param.name); });
+
+TEST_F(LocalStep, OnALanClientTwoReleasesInOneStepSendOnePlay) {
+  be_lan_client();
+  make_p2();
+  c().battle_controller = double(master->id());
+  shape(1, 2);
+  own->slot[1][slot_card] = 11;
+  c().bullet[11].size = 1;
+  c().bullet[11].energy_cost = 2;
+  for (int s = 0; s < 2; ++s) {
+    own->slot[std::size_t(s)][slot_touch] = s;
+    own->slot[std::size_t(s)][slot_press_x] = 300;
+    own->slot[std::size_t(s)][slot_press_y] = 480;
+  }
+  w().input = InputState{};
+  // Touch 0 drags 20 down (lane 0), touch 1 20 up (lane 2, free).
+  for (int t = 0; t < 2; ++t) {
+    w().input.touch[std::size_t(t)].released = true;
+    w().input.touch[std::size_t(t)].x = 300;
+    w().input.touch[std::size_t(t)].y = t == 0 ? 500 : 460;
+  }
+  own->step();
+  EXPECT_EQ(own->play_card_trigger, 1);
+  EXPECT_EQ(own->play_card_trigger_card_id, 60);
+  EXPECT_EQ(own->play_card_trigger_lane, 0);
+  EXPECT_EQ(own->current_energy, 18);
+  EXPECT_EQ(w().count<bullet_obj>(), 0);
+  // The second card is back in the hand, unplayed, its slot ready.
+  EXPECT_EQ(own->slot[0][slot_touch], -1);
+  EXPECT_EQ(own->slot[1][slot_touch], -1);
+  EXPECT_EQ(own->slot[1][slot_card], 11);
+  EXPECT_EQ(own->slot[1][slot_cooldown], 0);
+  EXPECT_EQ(master->player_stats[0][player_stat_cards_played], 1);
+}
+
+TEST_F(LocalStep, AHeldTouchThatIsNotReleasedKeepsItsCard) {
   own->slot[0][slot_cooldown] = 3;
   own->slot[0][slot_touch] = 0;
-  release_touch(0, 0, 0);
-  own->step();
-  EXPECT_EQ(own->slot[0][slot_touch], 0);
-  EXPECT_EQ(w().count<bullet_obj>(), 0);
-  // A held touch that is not released does nothing either.
-  own->slot[0][slot_cooldown] = 0;
   w().input = InputState{};
   w().input.touch[0].held = true;
   own->step();
   EXPECT_EQ(own->slot[0][slot_touch], 0);
+  own->slot[0][slot_cooldown] = 0;
+  own->step();
+  EXPECT_EQ(own->slot[0][slot_touch], 0);
+  EXPECT_EQ(w().count<bullet_obj>(), 0);
 }
 
 TEST_F(LocalStep, AlonePlayerStandsAtTheFront) {

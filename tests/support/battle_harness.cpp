@@ -29,12 +29,6 @@ constexpr std::size_t fault_limit = 8;
 // the arriving results screen take 350.
 constexpr long teardown_frames = 1000;
 
-int used_slots(const battle_player& p) {
-  const double n = p.avalible_slots;
-  if (!(n > 0)) return 0;
-  return n >= slot_rows ? slot_rows : int(std::ceil(n));
-}
-
 void fault(BattleOutcome& o, long frame, const std::string& what) {
   if (o.faults.size() < fault_limit) o.faults.push_back("frame " + std::to_string(frame) + ": " + what);
 }
@@ -265,7 +259,7 @@ BattleOutcome run_battle(GameState& gs, rt::World& w, const BattleSetup& s, cons
       if (own) o.player = snapshot(*own, o.player);
       if (ai) o.ai = snapshot(*ai, o.ai);
     }
-    // The results screen's continue.
+    // What the results screen's continue does once the screen has arrived.
     if (m->post_battle_state == post_battle_results && gs.battle_state == battle_state_results)
       gs.battle_state = battle_state_leave;
     if ((!o.ended && o.frames >= s.step_cap) || o.frames >= s.step_cap + teardown_frames) {

@@ -13,8 +13,9 @@
 // `vpet-headless --battle`: not a part of the game. The current monster of a
 // started game fights an AI battle made by create_AI_battle; a bot plays
 // its hand through play_card, as the touch input does; the game's own frames
-// run until the end test fires, the results screen's continue is pressed
-// (by the harness, until that screen is written) and the main loop's
+// run until the end test fires, the results screen's continue is taken
+// (the harness does what the button does, as it cannot feed the pointer of
+// every world it is given; the button has tests of its own) and the main loop's
 // teardown has removed the battle. Every frame is watched for what must
 // hold in any battle.
 namespace vpet {
