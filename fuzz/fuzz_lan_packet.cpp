@@ -6,7 +6,7 @@
 // game is no longer sane, when a registry or a record falls out of step,
 // when a cap breaks (the host's players and connections, the client's one
 // mirror), when the host holds a battle object, or when anything a save
-// keeps has changed.
+// keeps has changed but the food a peer's gift may add.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -110,7 +110,10 @@ struct Pair {
     client_saved = saved(client.c());
     host_files = host.files.contents();
     client_files = client.files.contents();
+    host_food = host.c().food_amount;
+    client_food = client.c().food_amount;
   }
+  std::vector<double> host_food, client_food;
 
   bool joined() {
     return host.c().Server >= 0 && client.c().Client >= 0 && host.c().lan_connections.size() == 1 &&
@@ -189,6 +192,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   check_device(host, true);
   check_device(client, false);
+  // A gift from the peer is the one thing a packet may give a save: whole
+  // pieces of a food, at most 10 a gift and 12 gifts in 60 steps. It is
+  // taken back before the rest is compared.
+  for (Device* d : {&host, &client}) {
+    std::vector<double>& food = d->c().food_amount;
+    const std::vector<double>& before = d == &host ? pair->host_food : pair->client_food;
+    check(food.size() == before.size());
+    for (std::size_t i = 0; i < food.size(); ++i) check(food[i] >= before[i] && food[i] - before[i] <= 12 * 10);
+    food = before;
+  }
   check(saved(host.c()) == pair->host_saved);
   check(saved(client.c()) == pair->client_saved);
   check(host.files.contents() == pair->host_files);

@@ -100,7 +100,7 @@ void build_AI(pAI& ai) {
 
   ai.ready = 1;
   if (in_lan_game(gs)) {
-    sync_object_data(gs, "pAI", ai, sync_mode_init);
+    sync_object_data(gs, ai, sync_mode_init);
     ai.dont_sync_instance_destroy = 1;
   }
 }

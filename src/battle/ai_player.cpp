@@ -32,7 +32,7 @@ void pAI::create() {
   GameState& gs = game();
   if (is_lan_client(gs)) {
     master_id = gs.battle_controller;
-    sync_object_data(gs, "pAI", *this, sync_mode_init);
+    sync_object_data(gs, *this, sync_mode_init);
     dont_sync_instance_destroy = 1;
   }
 }

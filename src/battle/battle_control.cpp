@@ -34,7 +34,7 @@ void battle_control::create() {
   show_post_battle_stat_info = gs_.mon_file_id == 0 && gs_.mon_stat_gen == 1 && gs_.mon_evo < evo_mega ? 1 : 0;
   // On a LAN client every master is the copy of the host's.
   if (is_lan_client(gs_)) {
-    sync_object_data(gs_, "battle_control", *this, sync_mode_init);
+    sync_object_data(gs_, *this, sync_mode_init);
     dont_sync_instance_destroy = 1;
   }
 }

@@ -66,7 +66,7 @@ pAI& seat_AI_battle(GameState& gs, rt::World& w, battle_control& m) {
 }
 
 void announce(GameState& gs, battle_control& m) {
-  sync_object_data(gs, "battle_control", m, sync_mode_init);
+  sync_object_data(gs, m, sync_mode_init);
   m.dont_sync_instance_destroy = 1;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "battle/battle_sync.h"
 #include "platform/log.h"
 #include "platform/runtime/ds.h"
 #include "platform/runtime/random.h"
@@ -100,6 +101,13 @@ void give_battle_stats(const GameState& source, battle_player& target) {
   target.mon_stat_health = source.mon_stat_health;
   // A battle begins at the pet's present health, not at its maximum.
   target.current_health = source.mon_stat_health;
+  if (in_lan_game(source)) {
+    // The peer holds these as single precision carries them; so does this
+    // device, and both compute the same strengths.
+    for (double* v : {&target.mon_atk, &target.mon_def, &target.mon_spd, &target.mon_max_health,
+                      &target.mon_max_energy, &target.mon_stat_health, &target.current_health})
+      *v = single_precision(*v);
+  }
 
   const double d = source.mon_sel_deck;
   std::size_t deck = 0;

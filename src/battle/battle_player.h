@@ -118,7 +118,8 @@ void reset_player(battle_player& p, const GameState& source);
 // Copies the current monster of `source` into `target`: species, attack,
 // defence, speed, maximum health and stage as they are, maximum energy / 5,
 // the health (which is also where the battle's health begins) and the
-// selected deck. Leaves nature, energy and the hand's size alone.
+// selected deck. Leaves nature, energy and the hand's size alone. In a LAN
+// game the stats and health are kept at single precision, as the peer gets them.
 void give_battle_stats(const GameState& source, battle_player& target);
 
 // The cards a hand slot can draw, in deck order: each entry of the usable

@@ -5,6 +5,7 @@
 
 #include "battle/ai_player.h"
 #include "battle/battle_control.h"
+#include "battle/battle_sync.h"
 #include "battle/battle_values.h"
 #include "battle/local_player.h"
 #include "battle/peer_player.h"
@@ -44,7 +45,11 @@ std::int64_t make_local_player(GameState& gs, rt::World& w) {
 
 std::int64_t make_peer_player(GameState& gs, rt::World& w) { return w.create<p2>(0, 0, battle_control_layer, gs).id(); }
 
-void remove_local_player(rt::World& w) { w.remove_all<p1>(); }
+void remove_local_player(rt::World& w) {
+  // A gift still pending when the LAN game ends never left: it goes back.
+  w.for_each<p1>([](p1& own) { give_back_pending_gift(own.game(), own); });
+  w.remove_all<p1>();
+}
 
 void remove_peer_player(rt::World& w, std::int64_t id) {
   if (p2* peer = w.find<p2>(id)) peer->remove();

@@ -1,30 +1,12 @@
 #pragma once
-#include <array>
 #include <cstdint>
 
+#include "lan/battle_hooks.h"
 #include "platform/runtime/fwd.h"
 
 namespace vpet {
 
 struct GameState;
-struct MasterSetup;
-
-// A projectile's set-up values as the host sends them, in the message's
-// order, before any check.
-struct BulletSetup {
-  double mov_direction = 1;
-  double field_pos = 0;
-  double side = 0;
-  double lane = 0;
-  double bullet_id = 0;
-  double card_level = 0;
-  double ele_prof_factor = 2;
-  double energy = 1;
-  double player_master_pos = 0;
-  std::array<double, 5> LAN_random{};
-  double prev_lane_plus_one = 0;  // the lane before a lane change + 1, 0 none
-  double speed_adjustment = 0;
-};
 
 // The battle's side of the LAN hooks (src/lan/battle_hooks.h): how LAN play
 // makes, finds and removes the battle's objects.
@@ -33,7 +15,8 @@ struct BulletSetup {
 std::int64_t make_local_player(GameState& gs, rt::World& w);
 // A new `p2`, the mirror of a peer.
 std::int64_t make_peer_player(GameState& gs, rt::World& w);
-// Removes this device's `p1`, when there is one.
+// Removes this device's `p1`, when there is one; a gift it still had
+// pending goes back to the stock.
 void remove_local_player(rt::World& w);
 // Removes the `p2` with that id; any other id is ignored.
 void remove_peer_player(rt::World& w, std::int64_t id);

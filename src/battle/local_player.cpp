@@ -18,7 +18,7 @@ namespace vpet {
 void p1::create() {
   setup_player(*this);
   give_battle_stats(game(), *this);
-  sync_object_data(game(), "p1", *this, sync_mode_init);
+  sync_object_data(game(), *this, sync_mode_init);
 }
 
 void p1::step() {

@@ -7,7 +7,7 @@ namespace vpet {
 
 void p2::create() {
   setup_player(*this);
-  sync_object_data(game(), "p2", *this, sync_mode_init);
+  sync_object_data(game(), *this, sync_mode_init);
 }
 
 void p2::step() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 #include "battle/battle_player.h"
 
@@ -15,6 +16,9 @@ class p2 : public battle_player {
   void create() override;
   // The stage follows the species the peer sent (0 until a valid one arrived).
   void step() override;
+
+  // The steps (frame counts) at which the peer's last gifts were taken.
+  std::vector<double> gifts_received_at;
 };
 
 }  // namespace vpet

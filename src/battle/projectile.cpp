@@ -136,7 +136,7 @@ void bullet_obj::create() {
   float_animation_counter = rng.random(10);
   if (is_lan_client(gs_)) {
     battle_master = gs_.battle_controller;
-    sync_object_data(gs_, "bullet_obj", *this, sync_mode_init);
+    sync_object_data(gs_, *this, sync_mode_init);
     dont_sync_instance_destroy = 1;
   }
 }
@@ -266,7 +266,7 @@ bool bullet_obj::unpaused_step(battle_control& master, battle_player& owner) {
     setup = 1;
     if (card->is_foil == 1) foil_glow = 1;
     if (in_lan_game(gs_) && gs_.boIsMaster == 1) {
-      sync_object_data(gs_, "bullet_obj", *this, sync_mode_init);
+      sync_object_data(gs_, *this, sync_mode_init);
       dont_sync_instance_destroy = 1;
     }
   }

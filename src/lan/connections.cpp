@@ -181,6 +181,9 @@ void disconnect(GameState& gs, rt::World& w, int send_dc_cmd) {
     if (send_dc_cmd == 1 && own != 0) send_data(gs, w, own, own, cmd_disconnect);
     hooks(gs).remove_local_player(w);
     remove_every_peer(gs, w);
+    // The copies of the host's battles that this device did not join go at
+    // once; a joined battle ends by its lost partner.
+    if (hooks(gs).clear_unlinked_battle) hooks(gs).clear_unlinked_battle(w);
     w.network.close(int(gs.Client));
     gs.Client = -1;
   } else if (ready && gs.Server >= 0) {

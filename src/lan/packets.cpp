@@ -40,24 +40,6 @@ std::span<const WireValue> table_of(const WireLayout& layout, int CMD) {
   }
 }
 
-// The values of a record that a command carries; nullptr for none.
-template <class Tables>
-auto values_of(Tables& t, int CMD, int event_id) -> decltype(&t.setup_sync_data) {
-  switch (CMD) {
-    case cmd_setup:
-      return &t.setup_sync_data;
-    case cmd_fast_sync:
-      return &t.fast_sync_data;
-    case cmd_slow_sync:
-      return &t.slow_sync_data;
-    case cmd_event:
-      if (event_id >= 0 && std::size_t(event_id) < t.event_sync_data.size()) return &t.event_sync_data[event_id];
-      return nullptr;
-    default:
-      return nullptr;
-  }
-}
-
 // One line for a message that changes nothing.
 void drop(const NetEvent& e, const std::string& why) {
   log_line("Dropped a message of " + std::to_string(e.buffer.size()) + " bytes from socket " +
@@ -156,7 +138,7 @@ void apply_packet(GameState& gs, rt::World& w, const NetEvent& e, const Header& 
   // What the record held is kept where the packet falls short.
   std::vector<double> values(table.size(), 0);
   if (SyncTables* t = target ? find_sync_tables(gs, target) : nullptr)
-    if (const std::vector<double>* before = values_of(*t, h.CMD, event_id); before && before->size() == values.size())
+    if (const std::vector<double>* before = sync_table_of(*t, h.CMD, event_id); before && before->size() == values.size())
       values = *before;
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (!in.get(table[i].type, values[i])) {
@@ -186,14 +168,19 @@ void apply_packet(GameState& gs, rt::World& w, const NetEvent& e, const Header& 
     if (target == 0 || !w.exists(target)) return;
     gs.new_inst = double(target);
   } else if (hooks.apply_received && hooks.apply_received(gs, w, received) == 0) {
-    if (made_mirror) hooks.remove_peer_player(w, target);
+    if (made_mirror) {
+      hooks.remove_peer_player(w, target);
+      forget_copy(gs, target);
+    }
     return;
   }
   if (made_mirror) gs.new_inst = double(target);
   gs.inst_for = double(target);
 
   SyncTables& record = sync_tables_for(gs, target, kind, w.clock.monotonic());
-  if (std::vector<double>* kept = values_of(record, h.CMD, event_id)) *kept = values;
+  // The battle's side keeps what it accepted (clamped where it clamps).
+  if (!hooks.apply_received)
+    if (std::vector<double>* kept = sync_table_of(record, h.CMD, event_id)) *kept = values;
   if (h.CMD == cmd_setup) {
     record.Server_inst_id = h.inst_id;
     if (!host) register_copy(gs, target, kind, h.inst_id);
@@ -290,7 +277,7 @@ std::string build_packet(const GameState& gs, std::int64_t inst, double client_i
     return "";
   }
   std::span<const WireValue> table = table_of(*layout, CMD);
-  const std::vector<double>* values = values_of(*about, CMD, event_id);
+  const std::vector<double>* values = sync_table_of(*about, CMD, event_id);
   if (CMD == cmd_event) {
     if (!values) {
       log_line("Error: event " + std::to_string(event_id) + " is no event of object_type " + std::to_string(kind) +

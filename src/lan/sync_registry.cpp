@@ -60,6 +60,32 @@ SyncTables& sync_tables_for(LanFields& lan, std::int64_t id, int object_type, do
   return t;
 }
 
+namespace {
+
+template <class Tables>
+auto table_of(Tables& t, int CMD, int event_id) -> decltype(&t.setup_sync_data) {
+  switch (CMD) {
+    case cmd_setup:
+      return &t.setup_sync_data;
+    case cmd_fast_sync:
+      return &t.fast_sync_data;
+    case cmd_slow_sync:
+      return &t.slow_sync_data;
+    case cmd_event:
+      if (event_id >= 0 && std::size_t(event_id) < t.event_sync_data.size()) return &t.event_sync_data[event_id];
+      return nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+std::vector<double>* sync_table_of(SyncTables& t, int CMD, int event_id) { return table_of(t, CMD, event_id); }
+const std::vector<double>* sync_table_of(const SyncTables& t, int CMD, int event_id) {
+  return table_of(t, CMD, event_id);
+}
+
 void register_sent_instance(LanFields& lan, std::int64_t id, int object_type) {
   if (index_of(lan.sync_inst_list, double(id)) >= 0) return;
   lan.sync_inst_list.push_back(double(id));
@@ -84,6 +110,17 @@ void register_copy(LanFields& lan, std::int64_t id, int object_type, double serv
   rt::List& ids = lan.sync_slave_inst_server_id_list;
   if (ids.size() <= std::size_t(at)) ids.resize(std::size_t(at) + 1, -1);
   ids[std::size_t(at)] = server_id;
+}
+
+void forget_copy(LanFields& lan, std::int64_t id) {
+  const long at = index_of(lan.sync_slave_inst_list, double(id));
+  if (at < 0) return;
+  auto erase = [at](rt::List& list) {
+    if (std::size_t(at) < list.size()) list.erase(list.begin() + at);
+  };
+  erase(lan.sync_slave_inst_list);
+  erase(lan.sync_slave_object_index_list);
+  erase(lan.sync_slave_inst_server_id_list);
 }
 
 std::int64_t find_copy(const LanFields& lan, double server_id) {

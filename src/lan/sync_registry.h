@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/runtime/fwd.h"
 #include "state/fields_lan.h"
@@ -24,6 +25,11 @@ const SyncTables* find_sync_tables(const LanFields& lan, std::int64_t id);
 // its values; only a change of kind rebuilds its tables.
 SyncTables& sync_tables_for(LanFields& lan, std::int64_t id, int object_type, double now);
 
+// The values of a record that a command carries (set-up, fast, slow, or
+// that event's); nullptr for any other.
+std::vector<double>* sync_table_of(SyncTables& t, int CMD, int event_id);
+const std::vector<double>* sync_table_of(const SyncTables& t, int CMD, int event_id);
+
 // Lists an instance this device sends, with its kind, unless it is listed.
 void register_sent_instance(LanFields& lan, std::int64_t id, int object_type);
 // The kind listed beside a sent instance; -1 when it is not listed.
@@ -31,6 +37,8 @@ int sent_instance_kind(const LanFields& lan, std::int64_t id);
 // Lists a client's copy with its kind unless it is listed, and records the
 // host's id of it beside it.
 void register_copy(LanFields& lan, std::int64_t id, int object_type, double server_id);
+// A client's copy leaves the three lists.
+void forget_copy(LanFields& lan, std::int64_t id);
 // The copy that stands for the host's instance `server_id`; 0 for none.
 std::int64_t find_copy(const LanFields& lan, double server_id);
 

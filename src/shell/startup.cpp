@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/sheet_ids.h"
+#include "battle/battle_sync.h"
 #include "battle/lan_objects.h"
 #include "lan/battle_hooks.h"
 #include "lan/network_setup.h"
@@ -32,7 +33,11 @@ constexpr BattleHooks battle_hooks_table{
     .peer_player = &peer_player_id,
     .count_players = &count_lan_players,
     .make_master_copy = &make_master_copy,
+    .make_bullet_copy = &make_bullet_copy,
     .clear_unlinked_battle = &clear_unlinked_battle,
+    .sync_object = &sync_object_hook,
+    .event_not_sent = &lan_event_not_sent,
+    .apply_received = &apply_received,
 };
 
 class Startup {

@@ -175,23 +175,25 @@ TEST_F(AIBuildTest, TheFirstStepOnTheDeviceThatRunsTheBattleBuildsAndALanHostAnn
   be_lan_host();
   make_p2();
   pAI& ai = battle_against(4, 1, 3);
-  calls().clear();
+  forget_synced();
   ai.step();
   EXPECT_EQ(ai.ready, 1);
   EXPECT_EQ(ai.mon_stat_gen, 3);
   EXPECT_EQ(ai.dont_sync_instance_destroy, 1);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"sync_object_data pAI " + std::to_string(ai.id()) + " init"}));
+  EXPECT_EQ(synced(), std::vector<std::int64_t>{ai.id()});
+  EXPECT_EQ(c().sync_inst_list.back(), double(ai.id()));
 }
 
 TEST_F(AIBuildTest, ALanClientsCopyRegistersAtCreationAndNeverBuilds) {
   battle_control& m = make_master();
   be_lan_client();
-  calls().clear();
+  forget_synced();
   pAI& copy = make_ai();
   EXPECT_EQ(copy.AI, 1);
   EXPECT_EQ(copy.master_id, double(m.id()));
   EXPECT_EQ(copy.dont_sync_instance_destroy, 1);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"sync_object_data pAI " + std::to_string(copy.id()) + " init"}));
+  EXPECT_EQ(synced(), std::vector<std::int64_t>{copy.id()});
+  EXPECT_EQ(c().sync_slave_inst_list, (rt::List{double(copy.id())}));
   const std::uint64_t draws = w().rng.draws();
   copy.step();
   EXPECT_EQ(copy.ready, 0);

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Table, StatInfo,
 TEST_F(BattleTest, AMasterOnALanClientRegistersAsTheHostsCopy) {
   be_lan_client();
   battle_control& a = make_master();
-  EXPECT_EQ(calls(), (std::vector<std::string>{"sync_object_data battle_control " + std::to_string(a.id()) + " init"}));
+  EXPECT_TRUE(synced(a));
+  EXPECT_EQ(c().sync_slave_inst_list, (rt::List{double(a.id())}));
   EXPECT_EQ(a.dont_sync_instance_destroy, 1);
 }
 

@@ -16,14 +16,6 @@ namespace {
 
 using test::BattleTest;
 
-std::string announced(const rt::Object& o, const char* kind) {
-  return std::string("sync_object_data ") + kind + " " + std::to_string(o.id()) + " init";
-}
-
-bool has_call(const std::vector<std::string>& calls, const std::string& line) {
-  return std::find(calls.begin(), calls.end(), line) != calls.end();
-}
-
 // --- From the day's and the week's content -----------------------------------------------------
 
 struct MapCase {
@@ -101,7 +93,7 @@ TEST_P(CreateFromMap, TakesTheOpponentRewardsAndArenaOfItsEntry) {
   EXPECT_EQ(ai->side, 1);
   EXPECT_EQ(ai->master_id, double(m.id()));
   // Not a LAN game: nothing is announced.
-  EXPECT_FALSE(has_call(calls(), announced(m, "battle_control")));
+  EXPECT_FALSE(synced(m));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,7 +122,7 @@ TEST_F(BattleTest, AMapBattleInALanGameIsAlwaysAnnouncedAndItsDifficultyRaised) 
   write_entry(map, title_match_key(Period::daily, 0, TitleMatchField::mon_id), first_species_of_stage(4));
   battle_control& m =
       create_AI_battle_from_map(c(), w(), map, MapOpponent::title_match(Period::daily, 0), false, 0, 0);
-  EXPECT_EQ(calls().back(), announced(m, "battle_control"));
+  EXPECT_TRUE(synced(m));
   EXPECT_EQ(m.dont_sync_instance_destroy, 1);
   EXPECT_DOUBLE_EQ(w().find<pAI>(instance_ref(m.player_ids[1][0]))->dif, 1.5 * 1.8);
 }
@@ -182,7 +174,7 @@ TEST_P(Placement, PutsEachFighterAtItsPlace) {
     EXPECT_EQ(peer->side, 0);
     EXPECT_EQ(peer->position, 1);
   }
-  EXPECT_EQ(has_call(calls(), announced(m, "battle_control")), k.announced);
+  EXPECT_EQ(synced(m), k.announced);
   EXPECT_EQ(m.dont_sync_instance_destroy, k.announced ? 1 : 0);
 }
 
@@ -284,7 +276,7 @@ TEST_F(BattleTest, TheHostsVersusBattlePutsThePeerOnSideOneAtPositionZero) {
   EXPECT_EQ(peer.position, 0);
   EXPECT_EQ(m.linked, 1);
   EXPECT_EQ(w().count<pAI>(), 0);
-  EXPECT_EQ(calls().back(), announced(m, "battle_control"));
+  EXPECT_TRUE(synced(m));
 }
 
 TEST_F(BattleTest, AVersusBattleWithoutItsPeerLeavesSideOneEmpty) {

@@ -79,6 +79,15 @@ class BattleTest : public ::testing::Test {
   }
 
   std::vector<std::string>& calls() { return c().battle_stand_in_calls; }
+  // The instances that have a synchronisation record (made when they
+  // registered with sync_object_data), in id order; and forgetting them.
+  std::vector<std::int64_t> synced() {
+    std::vector<std::int64_t> ids;
+    for (const auto& entry : c().sync_records) ids.push_back(entry.first);
+    return ids;
+  }
+  bool synced(const rt::Object& o) { return c().sync_records.count(o.id()) == 1; }
+  void forget_synced() { c().sync_records.clear(); }
 
   StartedGame g;
 };

@@ -29,8 +29,7 @@ TEST_F(BattleTest, TheLanMakesOneLocalPlayerAndAMirrorPerPeer) {
   // The record of a fresh player, filled from the current monster.
   EXPECT_EQ(w().find<p1>(own)->mon_atk, 120);
   EXPECT_EQ(w().find<p2>(peer)->mon_stat_id, -1);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"sync_object_data p1 " + std::to_string(own) + " init",
-                                               "sync_object_data p2 " + std::to_string(peer) + " init"}));
+  EXPECT_EQ(synced(), (std::vector<std::int64_t>{own, peer}));
 
   remove_peer_player(w(), own);  // not a mirror
   remove_peer_player(w(), 99999);

@@ -63,7 +63,7 @@ TEST_F(ProjectileCopy, TakesTheSentValuesAndFliesOnItsOwn) {
   EXPECT_EQ(b->speed_adjustment, -0.5);
   EXPECT_EQ(b->battle_master, double(m().id()));
   EXPECT_EQ(b->dont_sync_instance_destroy, 1);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"sync_object_data bullet_obj " + std::to_string(id) + " init"}));
+  EXPECT_TRUE(synced(*b));
   frame();
   EXPECT_EQ(b->player_master, double(ai().id()));
   EXPECT_EQ(b->energy, 1.033);  // no bonus of its own

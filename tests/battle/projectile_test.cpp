@@ -273,18 +273,19 @@ TEST_F(ProjectileTest, ALanClientsCopyGetsNoFieldBonusAndTheHostAnnouncesItsProj
   m().field_wallpaper = 3;
   be_lan_host();
   make_p2().ready = 1;
-  calls().clear();
+  forget_synced();
   bullet_obj& hosts = shoot(ai(), 40, 1);
-  EXPECT_TRUE(calls().empty());
+  EXPECT_TRUE(synced().empty());
   frame();
-  EXPECT_NEAR(hosts.energy, 1.03, 1e-12);
-  EXPECT_EQ(calls(), (std::vector<std::string>{"sync_object_data bullet_obj " + std::to_string(hosts.id()) + " init"}));
+  // Announcing it, the host keeps its energy as single precision carries it to the client.
+  EXPECT_EQ(hosts.energy, double(1.03f));
+  EXPECT_TRUE(synced(hosts));
   EXPECT_EQ(hosts.dont_sync_instance_destroy, 1);
-  calls().clear();
+  forget_synced();
 
   be_lan_client();
   bullet_obj& copy = w().create<bullet_obj>(0, 0, "bullet_layer", c());
-  EXPECT_EQ(calls(), (std::vector<std::string>{"sync_object_data bullet_obj " + std::to_string(copy.id()) + " init"}));
+  EXPECT_EQ(synced(), std::vector<std::int64_t>{copy.id()});
   EXPECT_EQ(copy.battle_master, double(m().id()));
   EXPECT_EQ(copy.dont_sync_instance_destroy, 1);
   copy.bullet_id = 40;
@@ -293,7 +294,7 @@ TEST_F(ProjectileTest, ALanClientsCopyGetsNoFieldBonusAndTheHostAnnouncesItsProj
   frame();
   EXPECT_EQ(copy.energy, 1);
   EXPECT_EQ(copy.create_trigger, 1);
-  EXPECT_EQ(calls().size(), 1u);  // the client announces nothing
+  EXPECT_EQ(synced(), std::vector<std::int64_t>{copy.id()});  // the client announces nothing
 }
 
 TEST_F(ProjectileTest, WithoutItsMasterAProjectileRemovesItselfAndWithoutItsOwnerItWaits) {

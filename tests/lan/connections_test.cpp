@@ -289,7 +289,8 @@ TEST(LanVetting, AGreetingAt2999MsIsKept) {
   ASSERT_EQ(host.c().lan_connections.size(), 1u);
   client.memory().hold(int(client.c().Client), false);
   ASSERT_TRUE(pump_until({&host, &client}, [&] { return lantest::only_connection(host).greeted; }));
-  host.advance_ms(5000);
+  // Past the greeting's time, within the drop-out time of a silent peer.
+  host.advance_ms(1000);
   host.sync();
   EXPECT_EQ(host.c().lan_connections.size(), 1u);
   EXPECT_EQ(host.c().number_of_players, 2);

@@ -236,6 +236,8 @@ TEST_F(LanPackets, AFastPacketCutAfterItsFifthValueReadsFiveKeepsTheRestAndIsSta
 TEST_F(LanPackets, EachShortTableHasItsLine) {
   const std::int64_t own = client.own_player();
   const std::string header = bytes("0B 00 00 00 00 " + le32(own) + " 02");
+  // What the record held before: a species the check takes.
+  host.tables(host.peer_player()).slow_sync_data[1] = 5;
   LogCapture log;
   to_host(header + bytes("22 0C"));  // the slow table's first value and half its second
   to_host(bytes("0C 00 00 00 00 " + le32(own) + " 02 4C"));
@@ -259,15 +261,17 @@ TEST_F(LanPackets, AtTheHostAPeersPlayerIsItsConnectionsMirrorWhateverItsId) {
 
 TEST_F(LanPackets, AtTheClientTheHostsPlayerIsTheMirrorOfItsOwnersId) {
   const std::int64_t mirror = client.peer_player();
-  const std::string body = " 02 00 00 20 41 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00";
+  // Energy 2.5, within the mirror's maximum.
+  const std::string body = " 02 00 00 20 40 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00";
+  const double before = client.tables(mirror).fast_sync_data[0];
   LogCapture log;
   to_client(bytes("0A 00 00 00 00 " + le32(999) + body));
   pump_rounds({&client});
   EXPECT_EQ(log.lines(), std::vector<std::string>{"Error: didnt find inst_for in recive data."});
-  EXPECT_EQ(client.tables(mirror).fast_sync_data[0], 0);
+  EXPECT_EQ(client.tables(mirror).fast_sync_data[0], before);
   to_client(bytes("0A 00 00 00 00 " + le32(host.own_player()) + body));
   pump_rounds({&client});
-  EXPECT_EQ(client.tables(mirror).fast_sync_data[0], 10);
+  EXPECT_EQ(client.tables(mirror).fast_sync_data[0], 2.5);
 }
 
 TEST_F(LanPackets, AMessageWhoseMirrorIsGoneIsAnsweredWithTheLeaveAndClosed) {
@@ -335,14 +339,21 @@ struct Copy : rt::Object {};
 std::vector<std::string>* applied = nullptr;
 bool refuse = false;
 
-std::int64_t fake_apply(GameState&, rt::World& w, const ReceivedTable& t) {
+// Records what it is given and, as the battle's side does, keeps what it accepts in the record.
+std::int64_t fake_apply(GameState& gs, rt::World& w, const ReceivedTable& t) {
   std::ostringstream o;
   o << "target " << (t.target ? "copy" : "none") << " kind " << t.object_type << " cmd " << t.command << " event "
     << t.event_id << " values";
   for (double v : *t.values) o << " " << v;
   if (applied) applied->push_back(o.str());
   if (refuse) return 0;
-  return t.target ? t.target : w.create<Copy>(0, 0).id();
+  const std::int64_t id = t.target ? t.target : w.create<Copy>(0, 0).id();
+  SyncTables& kept = sync_tables_for(gs, id, t.object_type, 0);
+  if (t.command == cmd_setup) kept.setup_sync_data = *t.values;
+  if (t.command == cmd_fast_sync) kept.fast_sync_data = *t.values;
+  if (t.command == cmd_slow_sync) kept.slow_sync_data = *t.values;
+  if (t.command == cmd_event) kept.event_sync_data.at(std::size_t(t.event_id)) = *t.values;
+  return id;
 }
 
 class LanCopies : public LanPackets {

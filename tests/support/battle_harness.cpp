@@ -88,43 +88,6 @@ void prepare_monster(GameState& gs, rt::Random& rng, const BattleSetup& s) {
   for (std::size_t k = 0; k < usable && k < deck.size(); ++k) deck[k] = pool[(start + k) % pool.size()];
 }
 
-// The bot: from time to time one of the ready cards it can pay, in a random
-// lane, through the play routine the touch input uses.
-struct Bot {
-  rt::Random rng;
-  double rest_min = 10, rest_max = 40;
-  double wait = 0;
-
-  void step(GameState& gs, rt::World& w, HarnessPlayer& record) {
-    p1* own = w.first<p1>();
-    const battle_control* m = running_master(gs, w);
-    if (!own || !m || gs.boIsingame != 1 || own->ready != 1 || m->pause != 0 || m->battle_is_over == 1 ||
-        own->current_health <= 0)
-      return;
-    if (wait > 0) {
-      wait -= 1;
-      return;
-    }
-    std::vector<int> playable;
-    for (int i = 0; i < used_slots(*own); ++i) {
-      const auto& row = own->slot[std::size_t(i)];
-      const BulletRow* card = find_bullet(gs, row[slot_card]);
-      if (card && row[slot_cooldown] == 0 && card->energy_cost <= own->current_energy) playable.push_back(i);
-    }
-    if (playable.empty()) return;
-    const int slot = playable[std::size_t(rng.irandom(double(playable.size()) - 1))];
-    const int lane = int(rng.irandom(2));
-    const double card = own->slot[std::size_t(slot)][slot_card];
-    for (int k = 0; k < lane_count; ++k) {
-      if (play_card(gs, w, *own, slot, (lane + k) % lane_count)) {
-        record.cards.push_back(card);
-        wait = rest_min + rng.irandom(rest_max - rest_min);
-        return;
-      }
-    }
-  }
-};
-
 bool in_range(double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; }
 
 void check_player(BattleOutcome& o, long frame, const char* who, const battle_player& p) {
@@ -170,6 +133,42 @@ void give_up(GameState& gs, rt::World& w, battle_control& m) {
 
 }  // namespace
 
+BattleBot::BattleBot(const BattleSetup& s) : rest_min(s.bot_rest_min), rest_max(s.bot_rest_max) {
+  rng.seed(s.seed ^ 0x6a09e667f3bcc908LL);
+}
+
+bool BattleBot::step(GameState& gs, rt::World& w, HarnessPlayer& record) {
+  p1* own = w.first<p1>();
+  const battle_control* m = running_master(gs, w);
+  if (!own || !m || gs.boIsingame != 1 || own->ready != 1 || m->pause != 0 || m->battle_is_over == 1 ||
+      own->current_health <= 0)
+    return false;
+  if (wait > 0) {
+    wait -= 1;
+    return false;
+  }
+  std::vector<int> playable;
+  for (int i = 0; i < used_slots(*own); ++i) {
+    const auto& row = own->slot[std::size_t(i)];
+    const BulletRow* card = find_bullet(gs, row[slot_card]);
+    if (card && row[slot_cooldown] == 0 && card->energy_cost <= own->current_energy) playable.push_back(i);
+  }
+  if (playable.empty()) return false;
+  const int slot = playable[std::size_t(rng.irandom(double(playable.size()) - 1))];
+  const int lane = int(rng.irandom(2));
+  const double card = own->slot[std::size_t(slot)][slot_card];
+  for (int k = 0; k < lane_count; ++k) {
+    if (play_card(gs, w, *own, slot, (lane + k) % lane_count)) {
+      record.cards.push_back(card);
+      wait = rest_min + rng.irandom(rest_max - rest_min);
+      return true;
+    }
+  }
+  return false;
+}
+
+void prepare_battle_monster(GameState& gs, rt::Random& rng, const BattleSetup& setup) { prepare_monster(gs, rng, setup); }
+
 std::vector<double> harness_deck_pool(const GameState& gs, double max_energy) {
   std::vector<double> out;
   for (std::size_t id = 0; id < gs.bullet.size(); ++id) {
@@ -190,10 +189,7 @@ BattleOutcome run_battle(GameState& gs, rt::World& w, const BattleSetup& s, cons
   }
   const std::vector<double> card_xp = gs.card_pool_xp;
   w.rng.seed(s.seed);
-  Bot bot;
-  bot.rng.seed(s.seed ^ 0x6a09e667f3bcc908LL);
-  bot.rest_min = s.bot_rest_min;
-  bot.rest_max = s.bot_rest_max;
+  BattleBot bot(s);
   // What the LAN status step says while no LAN game is on.
   gs.boIsLANGame = 0, gs.boIsServer = 0, gs.boIsClient = 0, gs.boIsMaster = 1, gs.number_of_players = 0;
   prepare_monster(gs, w.rng, s);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/fwd.h"
+#include "platform/runtime/random.h"
 
 // Whole card battles played headless, for tests, benchmarks and
 // `vpet-headless --battle`: not a part of the game. The current monster of a
@@ -72,6 +73,26 @@ struct BattleOutcome {
   int results_applied = 0;  // times the local player entered its post-battle state
   std::vector<std::string> faults;  // the first few values found out of range or not a number
 };
+
+// The bot: from time to time one of the ready cards it can pay, in a random
+// lane, through the play routine the touch input uses. It plays the
+// device's `p1` whenever a battle runs, is not paused or over and the
+// player is ready and alive; a LAN client's play goes to the host.
+class BattleBot {
+ public:
+  explicit BattleBot(const BattleSetup& s);
+  // One step of the bot; true when it played a card (recorded in `record`).
+  bool step(GameState& gs, rt::World& w, HarnessPlayer& record);
+
+ private:
+  rt::Random rng;
+  double rest_min = 10, rest_max = 40;
+  double wait = 0;
+};
+
+// The current monster of the game becomes the one the setup asks for: its
+// species of the stage, stats and deck (see BattleSetup).
+void prepare_battle_monster(GameState& gs, rt::Random& rng, const BattleSetup& setup);
 
 // Runs a frame of the world; by default w.run_frame(). A caller with a
 // clock advances it here.
