@@ -1,16 +1,9 @@
 #pragma once
-#include <string>
-#include <vector>
 
 // The fields control keeps for the card battle: src/battle owns them. None
-// is saved.
+// is saved. The battle's objects keep their own state, so there are none yet.
 namespace vpet {
 
-struct BattleFields {
-  // One line per call made to a part of the battle that is not written yet
-  // (the LAN synchronisation), oldest first,
-  // so the battle's life can be followed and tested until they land.
-  std::vector<std::string> battle_stand_in_calls;
-};
+struct BattleFields {};
 
 }  // namespace vpet

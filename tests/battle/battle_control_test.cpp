@@ -72,7 +72,6 @@ TEST_F(RunningBattle, AMasterMakesItselfTheRunningBattleWithItsStartValues) {
   EXPECT_EQ(a.tc_grid.width(), 20);
   EXPECT_EQ(a.tc_grid.height(), 3);
   EXPECT_EQ(a.tc_total_to_win, 500);
-  EXPECT_TRUE(calls().empty());
 }
 
 struct StatInfoCase {

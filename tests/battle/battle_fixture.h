@@ -78,7 +78,6 @@ class BattleTest : public ::testing::Test {
     w().rng.script(raw);
   }
 
-  std::vector<std::string>& calls() { return c().battle_stand_in_calls; }
   // The instances that have a synchronisation record (made when they
   // registered with sync_object_data), in id order; and forgetting them.
   std::vector<std::int64_t> synced() {

@@ -92,7 +92,6 @@ class PlayCard : public BattleTest {
     own->slot[1][slot_card] = 11;
     own->slot[2][slot_card] = 12;
     own->current_energy = 20;
-    calls().clear();
   }
   BulletRow& card() { return c().bullet[60]; }
   void shape(double size, double cost, double type = card_type_attack, double foil = 0) {
@@ -126,7 +125,6 @@ TEST_F(PlayCard, APlayMakesTheProjectileAndPaysForIt) {
   EXPECT_EQ(b.card_level, get_card_level(c(), c(), c(), 60));
   EXPECT_EQ(b.ele_prof_factor, get_card_proficency(c(), c(), *own, 60));
   EXPECT_EQ(b.float_animation_counter, 2.5);
-  EXPECT_TRUE(calls().empty());
 
   EXPECT_EQ(own->current_energy, 15);
   EXPECT_EQ(own->slot[0][slot_cooldown], 30);

@@ -21,7 +21,6 @@ class ProjectileCopy : public ProjectileTest {
   ProjectileCopy() {
     be_lan_client();
     make_p2();
-    calls().clear();
   }
   // What a host sends for an AI card 40 in lane 1 after its first move.
   static BulletSetup sent() {

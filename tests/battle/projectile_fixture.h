@@ -31,7 +31,6 @@ class ProjectileTest : public BattleTest {
     ai_->mon_max_energy = 30;
     own_->current_health = 250;
     master_->step();  // the battle starts
-    calls().clear();
   }
 
   battle_control& m() { return *master_; }

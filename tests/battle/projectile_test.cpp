@@ -178,7 +178,6 @@ TEST_F(ProjectileTest, ASide0CardStartsAtTheFarEndAndASide1CardAt0) {
   EXPECT_EQ(b.side, 1);
   EXPECT_EQ(b.mov_direction, 1);
   EXPECT_EQ(b.field_pos, 0);
-  EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(ProjectileTest, CreateBulletTakesTheLevelFromThePlayersPoolAndTheProficiencyFromTheCaller) {
