@@ -62,11 +62,11 @@ bool parse_real(const std::string& s, double& out) {
 }
 
 // "STAGE,DIFFICULTY[,arena][,field]" into the setup, or the reason it is not one.
-std::string parse_battle(const std::string& spec, BattleSetup& s) {
+std::string parse_battle(const std::string& arg, BattleSetup& s) {
   std::vector<std::string> items;
-  std::stringstream ss(spec);
+  std::stringstream ss(arg);
   for (std::string item; std::getline(ss, item, ',');) items.push_back(item);
-  if (items.size() < 2 || items.size() > 4) return "--battle wants STAGE,DIFFICULTY[,arena][,field], got \"" + spec + "\"";
+  if (items.size() < 2 || items.size() > 4) return "--battle wants STAGE,DIFFICULTY[,arena][,field], got \"" + arg + "\"";
   long long stage = 0;
   if (!parse_whole(items[0], stage) || stage < 2 || stage > 6)
     return "--battle wants a stage 2..6 (a monster with a hand), got \"" + items[0] + "\"";
