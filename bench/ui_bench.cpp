@@ -4,7 +4,6 @@
 // through the SDL software renderer offscreen.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -31,8 +30,6 @@ using namespace vpet;
 struct Machine {
   explicit Machine(bool sdl = false) {
     if (sdl) {
-      setenv("SDL_VIDEODRIVER", "offscreen", 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
       SdlOptions o;
       o.offscreen = true;
       platform = SdlPlatform::create(*art, sounds, o);

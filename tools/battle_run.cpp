@@ -135,8 +135,6 @@ std::optional<int> run_battle_option(int argc, char** argv) {
   SoundBank sounds;
   std::unique_ptr<SdlPlatform> sdl;
   if (!shot.empty() || !results_shot.empty()) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlOptions so;
     so.offscreen = true;
     so.view_w = view_w;

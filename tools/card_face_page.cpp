@@ -1,6 +1,6 @@
 #include "card_face_page.h"
 
-#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -77,6 +77,32 @@ void show_full_face(rt::Graphics& g, const StaticTables& st, const Face& f, doub
   g.surface_free(surf);
 }
 
+// A page of w x h drawn offscreen by `draw` over a gradient from `top` to
+// `bottom` and saved as a PNG; false, with a message, when it cannot be.
+bool write_page(const ArtCatalogue& art, const std::string& png_path, const char* what, int w, int h, Colour top,
+                Colour bottom, const std::function<void(rt::Graphics&)>& draw) {
+  SoundBank sounds;
+  SdlOptions so;
+  so.offscreen = true;
+  so.view_w = w;
+  so.view_h = h;
+  auto sdl = SdlPlatform::create(art, sounds, so);
+  if (!sdl) {
+    std::cerr << "vpet-headless: the offscreen renderer did not start, no " << what << "\n";
+    return false;
+  }
+  rt::Graphics g(sdl->canvas(), art);
+  sdl->canvas().begin_frame();
+  g.draw_rectangle_colour(0, 0, w, h, top, top, bottom, bottom, false);
+  draw(g);
+  sdl->canvas().end_frame();
+  if (!sdl->save_screenshot(png_path)) {
+    std::cerr << "vpet-headless: cannot write " << png_path << "\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool write_card_face_page(const ArtCatalogue& art, const std::string& png_path) {
@@ -121,223 +147,148 @@ bool write_card_face_page(const ArtCatalogue& art, const std::string& png_path) 
   const int page_w = margin * 2 + 6 * cell_w, half_row = 66;
   const int page_h = margin * 2 + int(rows.size()) * cell_h + 2 * half_row;
 
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SoundBank sounds;
-  SdlOptions so;
-  so.offscreen = true;
-  so.view_w = page_w;
-  so.view_h = page_h;
-  auto sdl = SdlPlatform::create(art, sounds, so);
-  if (!sdl) {
-    std::cerr << "vpet-headless: the offscreen renderer did not start, no card face page\n";
-    return false;
-  }
-  rt::Graphics g(sdl->canvas(), art);
-  sdl->canvas().begin_frame();
-  g.draw_rectangle_colour(0, 0, page_w, page_h, make_colour_rgb(56, 62, 96), make_colour_rgb(56, 62, 96),
-                          make_colour_rgb(30, 32, 50), make_colour_rgb(30, 32, 50), false);
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < rows[r].size(); ++c)
-      show_full_face(g, st, rows[r][c], margin + 18 + double(c) * cell_w, margin + double(r) * cell_h);
-  // Half-size faces, drawn directly as the game draws them.
-  double hx = margin, hy = margin + double(rows.size()) * cell_h;
-  for (const auto& row : rows)
-    for (const Face& f : row) {
-      draw_face(g, st, f, hx, hy, 3, 1);
-      hx += 44;
-      if (hx + 40 > page_w) hx = margin, hy += half_row;
-    }
-  sdl->canvas().end_frame();
-  if (!sdl->save_screenshot(png_path)) {
-    std::cerr << "vpet-headless: cannot write " << png_path << "\n";
-    return false;
-  }
-  return true;
+  return write_page(art, png_path, "card face page", page_w, page_h, make_colour_rgb(56, 62, 96),
+                    make_colour_rgb(30, 32, 50), [&](rt::Graphics& g) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (std::size_t c = 0; c < rows[r].size(); ++c)
+        show_full_face(g, st, rows[r][c], margin + 18 + double(c) * cell_w, margin + double(r) * cell_h);
+    // Half-size faces, drawn directly as the game draws them.
+    double hx = margin, hy = margin + double(rows.size()) * cell_h;
+    for (const auto& row : rows)
+      for (const Face& f : row) {
+        draw_face(g, st, f, hx, hy, 3, 1);
+        hx += 44;
+        if (hx + 40 > page_w) hx = margin, hy += half_row;
+      }
+  });
 }
 
 bool write_world_map_page(const ArtCatalogue& art, const std::string& png_path) {
   constexpr int tiles = 8, tile = 32, border = 20, side = tiles * tile + 2 * border;
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SoundBank sounds;
-  SdlOptions so;
-  so.offscreen = true;
-  so.view_w = side;
-  so.view_h = side;
-  auto sdl = SdlPlatform::create(art, sounds, so);
-  if (!sdl) {
-    std::cerr << "vpet-headless: the offscreen renderer did not start, no world map page\n";
-    return false;
-  }
-  rt::Graphics g(sdl->canvas(), art);
-  sdl->canvas().begin_frame();
-  g.draw_rectangle_colour(0, 0, side, side, make_colour_rgb(50, 58, 92), make_colour_rgb(50, 58, 92),
-                          make_colour_rgb(50, 58, 92), make_colour_rgb(50, 58, 92), false);
-  // A lake in the middle, a few decorations, and a path of eight points.
-  auto water = [](int c, int r) { return (c >= 3 && c <= 5 && r >= 2 && r <= 4) || (c == 4 && r == 5); };
-  for (int r = 0; r < tiles; ++r)
-    for (int c = 0; c < tiles; ++c) {
-      const double x = border + c * tile, y = border + r * tile;
-      g.draw_sprite(spr_world_map_tiles, 0, x, y);
-      if (water(c, r)) {
-        const int bits = (water(c + 1, r) ? 1 : 0) + (water(c - 1, r) ? 2 : 0) + (water(c, r + 1) ? 4 : 0) +
-                         (water(c, r - 1) ? 8 : 0);
-        g.draw_sprite(spr_world_map_water, bits, x, y);
+  return write_page(art, png_path, "world map page", side, side, make_colour_rgb(50, 58, 92),
+                    make_colour_rgb(50, 58, 92), [&](rt::Graphics& g) {
+    // A lake in the middle, a few decorations, and a path of eight points.
+    auto water = [](int c, int r) { return (c >= 3 && c <= 5 && r >= 2 && r <= 4) || (c == 4 && r == 5); };
+    for (int r = 0; r < tiles; ++r)
+      for (int c = 0; c < tiles; ++c) {
+        const double x = border + c * tile, y = border + r * tile;
+        g.draw_sprite(spr_world_map_tiles, 0, x, y);
+        if (water(c, r)) {
+          const int bits = (water(c + 1, r) ? 1 : 0) + (water(c - 1, r) ? 2 : 0) + (water(c, r + 1) ? 4 : 0) +
+                           (water(c, r - 1) ? 8 : 0);
+          g.draw_sprite(spr_world_map_water, bits, x, y);
+        }
       }
+    const int decorations[][3] = {{0, 0, 3}, {6, 1, 5}, {1, 5, 11}, {7, 6, 2}, {2, 2, 7}, {6, 4, 12}};
+    for (const auto& d : decorations)
+      g.draw_sprite(spr_world_map_decorations, d[2], border + d[0] * tile, border + d[1] * tile);
+    const int points[8][2] = {{1, 7}, {1, 4}, {2, 1}, {5, 0}, {7, 2}, {6, 5}, {4, 7}, {2, 6}};
+    const int reached = 3;
+    for (int n = 0; n < 8; ++n) {
+      const double x = border + points[n][0] * tile + 16, y = border + points[n][1] * tile + 16;
+      g.draw_sprite_ext(spr_icons, reached > n ? 77 : 76, x, y, 4, 4, 0, c_white, 0.9);
     }
-  const int decorations[][3] = {{0, 0, 3}, {6, 1, 5}, {1, 5, 11}, {7, 6, 2}, {2, 2, 7}, {6, 4, 12}};
-  for (const auto& d : decorations) g.draw_sprite(spr_world_map_decorations, d[2], border + d[0] * tile, border + d[1] * tile);
-  const int points[8][2] = {{1, 7}, {1, 4}, {2, 1}, {5, 0}, {7, 2}, {6, 5}, {4, 7}, {2, 6}};
-  const int reached = 3;
-  for (int n = 0; n < 8; ++n) {
-    const double x = border + points[n][0] * tile + 16, y = border + points[n][1] * tile + 16;
-    g.draw_sprite_ext(spr_icons, reached > n ? 77 : 76, x, y, 4, 4, 0, c_white, 0.9);
-  }
-  // The monster half way from the last point passed to the next.
-  const double mx = border + (points[2][0] + points[3][0]) * tile / 2.0 + 16;
-  const double my = border + (points[2][1] + points[3][1]) * tile / 2.0 + 16;
-  g.draw_sprite_ext(mon_stage_sheet(4), 0, mx, my + 10, -1, 1, 0, c_white, 1);
-  sdl->canvas().end_frame();
-  if (!sdl->save_screenshot(png_path)) {
-    std::cerr << "vpet-headless: cannot write " << png_path << "\n";
-    return false;
-  }
-  return true;
+    // The monster half way from the last point passed to the next.
+    const double mx = border + (points[2][0] + points[3][0]) * tile / 2.0 + 16;
+    const double my = border + (points[2][1] + points[3][1]) * tile / 2.0 + 16;
+    g.draw_sprite_ext(mon_stage_sheet(4), 0, mx, my + 10, -1, 1, 0, c_white, 1);
+  });
 }
 
 bool write_device_page(const ArtCatalogue& art, const std::string& png_path) {
   constexpr int dw = 572, dh = 401, gap = 16;
   const int page_w = 2 * dw + 3 * gap, page_h = 2 * dh + 3 * gap;
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SoundBank sounds;
-  SdlOptions so;
-  so.offscreen = true;
-  so.view_w = page_w;
-  so.view_h = page_h;
-  auto sdl = SdlPlatform::create(art, sounds, so);
-  if (!sdl) {
-    std::cerr << "vpet-headless: the offscreen renderer did not start, no device page\n";
-    return false;
-  }
-  rt::Graphics g(sdl->canvas(), art);
-  sdl->canvas().begin_frame();
-  g.draw_rectangle_colour(0, 0, page_w, page_h, make_colour_rgb(90, 120, 180), make_colour_rgb(90, 120, 180),
-                          make_colour_rgb(40, 44, 66), make_colour_rgb(40, 44, 66), false);
-  struct Shown {
-    int theme;
-    Colour tint;
-    int wallpaper, monster_sheet, monster_frame;
-  };
-  const Shown shown[4] = {{0, make_colour_rgb(255, 88, 0), 1, mon_stage_sheet(6), 0},
-                          {1, make_colour_rgb(38, 197, 231), 2, mon_stage_sheet(5), 5},
-                          {0, make_colour_rgb(191, 229, 255), 4, mon_stage_sheet(4), 10},
-                          {1, make_colour_rgb(91, 40, 104), 9, mon_stage_sheet(6), 25}};
-  const int buttons[8][4] = {{31, 11, 130, 80},   {161, 11, 270, 80},   {301, 11, 410, 80},   {441, 11, 540, 80},
-                             {31, 321, 130, 390}, {161, 321, 270, 390}, {301, 321, 410, 390}, {441, 321, 540, 390}};
-  for (int i = 0; i < 4; ++i) {
-    const Shown& s = shown[i];
-    const double x = gap + (i % 2) * (dw + gap), y = gap + (i / 2) * (dh + gap);
-    const int sheet = ui_theme_sheet(2, s.theme);
-    g.draw_sprite(sheet, 0, x, y);
-    g.draw_sprite_ext(sheet, 1, x, y, 1, 1, 0, s.tint, 1);
-    for (int b = 0; b < 8; ++b) {
-      const double cx = x + buttons[b][0] + (buttons[b][2] - buttons[b][0]) / 2.0;
-      const double cy = y + buttons[b][1] + (buttons[b][3] - buttons[b][1]) / 2.0;
-      g.draw_sprite_ext(spr_halo, 0, cx, cy, 0.6, 0.6, 0, c_white, 0.2);
-      g.draw_sprite(spr_device_icons, b, cx, cy);
+  return write_page(art, png_path, "device page", page_w, page_h, make_colour_rgb(90, 120, 180),
+                    make_colour_rgb(40, 44, 66), [&](rt::Graphics& g) {
+    struct Shown {
+      int theme;
+      Colour tint;
+      int wallpaper, monster_sheet, monster_frame;
+    };
+    const Shown shown[4] = {{0, make_colour_rgb(255, 88, 0), 1, mon_stage_sheet(6), 0},
+                            {1, make_colour_rgb(38, 197, 231), 2, mon_stage_sheet(5), 5},
+                            {0, make_colour_rgb(191, 229, 255), 4, mon_stage_sheet(4), 10},
+                            {1, make_colour_rgb(91, 40, 104), 9, mon_stage_sheet(6), 25}};
+    const int buttons[8][4] = {{31, 11, 130, 80},   {161, 11, 270, 80},   {301, 11, 410, 80},   {441, 11, 540, 80},
+                               {31, 321, 130, 390}, {161, 321, 270, 390}, {301, 321, 410, 390}, {441, 321, 540, 390}};
+    for (int i = 0; i < 4; ++i) {
+      const Shown& s = shown[i];
+      const double x = gap + (i % 2) * (dw + gap), y = gap + (i / 2) * (dh + gap);
+      const int sheet = ui_theme_sheet(2, s.theme);
+      g.draw_sprite(sheet, 0, x, y);
+      g.draw_sprite_ext(sheet, 1, x, y, 1, 1, 0, s.tint, 1);
+      for (int b = 0; b < 8; ++b) {
+        const double cx = x + buttons[b][0] + (buttons[b][2] - buttons[b][0]) / 2.0;
+        const double cy = y + buttons[b][1] + (buttons[b][3] - buttons[b][1]) / 2.0;
+        g.draw_sprite_ext(spr_halo, 0, cx, cy, 0.6, 0.6, 0, c_white, 0.2);
+        g.draw_sprite(spr_device_icons, b, cx, cy);
+      }
+      // The scene: the environment, the monster on its shadow at scale 5.
+      const int surf = g.surface_create(510, 180);
+      if (surf >= 0) {
+        g.surface_set_target(surf);
+        g.draw_clear_alpha(c_black, 0);
+        g.draw_sprite(spr_wallpapers, s.wallpaper, 0, 0);
+        g.draw_sprite_ext(spr_shadow, 0, 255, 170, 1, 1, 0, c_white, 1);
+        g.draw_sprite_ext(s.monster_sheet, s.monster_frame, 259, 174, 5, 5, 0, c_black, 0.4);
+        g.draw_sprite_ext(s.monster_sheet, s.monster_frame, 251, 166, 5, 5, 0, c_black, 0.2);
+        g.draw_sprite_ext(s.monster_sheet, s.monster_frame, 255, 170, 5, 5, 0, c_white, 1);
+        g.surface_reset_target();
+        g.draw_surface(surf, x + 31, y + 111);
+        g.surface_free(surf);
+      }
+      g.draw_sprite(sheet, 2, x, y);
     }
-    // The scene: the environment, the monster on its shadow at scale 5.
-    const int surf = g.surface_create(510, 180);
-    if (surf >= 0) {
-      g.surface_set_target(surf);
-      g.draw_clear_alpha(c_black, 0);
-      g.draw_sprite(spr_wallpapers, s.wallpaper, 0, 0);
-      g.draw_sprite_ext(spr_shadow, 0, 255, 170, 1, 1, 0, c_white, 1);
-      g.draw_sprite_ext(s.monster_sheet, s.monster_frame, 259, 174, 5, 5, 0, c_black, 0.4);
-      g.draw_sprite_ext(s.monster_sheet, s.monster_frame, 251, 166, 5, 5, 0, c_black, 0.2);
-      g.draw_sprite_ext(s.monster_sheet, s.monster_frame, 255, 170, 5, 5, 0, c_white, 1);
-      g.surface_reset_target();
-      g.draw_surface(surf, x + 31, y + 111);
-      g.surface_free(surf);
-    }
-    g.draw_sprite(sheet, 2, x, y);
-  }
-  sdl->canvas().end_frame();
-  if (!sdl->save_screenshot(png_path)) {
-    std::cerr << "vpet-headless: cannot write " << png_path << "\n";
-    return false;
-  }
-  return true;
+  });
 }
 
 bool write_ui_page(const ArtCatalogue& art, const std::string& png_path) {
   constexpr int pw = 568, ph = 527, gap = 20;
   const int page_w = 2 * pw + 3 * gap, page_h = ph + 2 * gap + 100;
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SoundBank sounds;
-  SdlOptions so;
-  so.offscreen = true;
-  so.view_w = page_w;
-  so.view_h = page_h;
-  auto sdl = SdlPlatform::create(art, sounds, so);
-  if (!sdl) {
-    std::cerr << "vpet-headless: the offscreen renderer did not start, no UI page\n";
-    return false;
-  }
-  rt::Graphics g(sdl->canvas(), art);
-  sdl->canvas().begin_frame();
-  g.draw_rectangle_colour(0, 0, page_w, page_h, make_colour_rgb(120, 130, 150), make_colour_rgb(120, 130, 150),
-                          make_colour_rgb(70, 76, 96), make_colour_rgb(70, 76, 96), false);
-  auto label = [&](double x, double y, const std::string& text, int font, double dx = 0) {
-    g.set_font(font);
-    g.set_halign(HAlign::center);
-    g.set_valign(VAlign::middle);
-    g.set_colour(c_black);
-    g.draw_text(x + 1 + dx, y + 1 + dx, text);
-    g.set_colour(c_white);
-    g.draw_text(x + dx, y + dx, text);
-    g.set_halign(HAlign::left);
-    g.set_valign(VAlign::top);
-  };
-  for (int look = 0; look < 2; ++look) {
-    const double dx = gap + look * (pw + gap), dy = gap;
-    g.draw_sprite(ui_theme_sheet(1, look), 0, dx + 3, dy + 3);
-    // A menu button in each state, the small, secondary and wide buttons.
-    for (int st = 0; st < 3; ++st) {
-      const double bx = dx + 285, by = dy + 90 + st * 122;
-      g.draw_sprite(ui_theme_sheet(0, look), st, bx, by);
-      g.draw_sprite(spr_icons, 30 + st, bx - 135, by);
-      label(bx, by, st == 0 ? "Battle" : (st == 1 ? "Training" : "Pressed"), font_large, st == 2 ? 2 : 0);
-      g.draw_sprite(ui_theme_sheet(0, look), 3, bx, by);
+  return write_page(art, png_path, "UI page", page_w, page_h, make_colour_rgb(120, 130, 150),
+                    make_colour_rgb(70, 76, 96), [&](rt::Graphics& g) {
+    auto label = [&](double x, double y, const std::string& text, int font, double dx = 0) {
+      g.set_font(font);
+      g.set_halign(HAlign::center);
+      g.set_valign(VAlign::middle);
+      g.set_colour(c_black);
+      g.draw_text(x + 1 + dx, y + 1 + dx, text);
+      g.set_colour(c_white);
+      g.draw_text(x + dx, y + dx, text);
+      g.set_halign(HAlign::left);
+      g.set_valign(VAlign::top);
+    };
+    for (int look = 0; look < 2; ++look) {
+      const double dx = gap + look * (pw + gap), dy = gap;
+      g.draw_sprite(ui_theme_sheet(1, look), 0, dx + 3, dy + 3);
+      // A menu button in each state, the small, secondary and wide buttons.
+      for (int st = 0; st < 3; ++st) {
+        const double bx = dx + 285, by = dy + 90 + st * 122;
+        g.draw_sprite(ui_theme_sheet(0, look), st, bx, by);
+        g.draw_sprite(spr_icons, 30 + st, bx - 135, by);
+        label(bx, by, st == 0 ? "Battle" : (st == 1 ? "Training" : "Pressed"), font_large, st == 2 ? 2 : 0);
+        g.draw_sprite(ui_theme_sheet(0, look), 3, bx, by);
+      }
+      for (int st = 0; st < 3; ++st) {
+        g.draw_sprite(ui_theme_sheet(8, look), st, dx + 110 + st * 170, dy + 420);
+        label(dx + 110 + st * 170, dy + 420, "Buy", font_bold_16, st == 2 ? 2 : 0);
+        g.draw_sprite(ui_theme_sheet(9, look), st, dx + 110 + st * 170, dy + 480);
+        label(dx + 110 + st * 170, dy + 480, "reset", font_bold_16, st == 2 ? 2 : 0);
+      }
+      g.draw_sprite(ui_theme_sheet(1, look), 1, dx + 3, dy + 3);
+      // Below the panel: the slot strip with its tiles.
+      const double sy = dy + ph + 16;
+      g.draw_sprite(ui_theme_sheet(10, look), 0, dx, sy);
+      for (int i = 0; i < 7; ++i) {
+        const int f = i == 0 ? 4 : (i == 6 ? 2 : (i == 5 ? 3 : 0));
+        const double tx = dx + i * 80 + (look ? 0 : 10);
+        g.draw_sprite(ui_theme_sheet(11, look), f, tx, sy);
+        if (i < 5) g.draw_sprite_ext(mon_stage_sheet(2 + i % 4), 5 * i, tx + 35, sy + 62, 1.5, 1.5, 0, c_white, 1);
+        if (i == 0) g.draw_sprite(ui_theme_sheet(11, look), 5, tx, sy);
+        g.draw_sprite(ui_theme_sheet(11, look), 6, tx, sy);
+      }
     }
-    for (int st = 0; st < 3; ++st) {
-      g.draw_sprite(ui_theme_sheet(8, look), st, dx + 110 + st * 170, dy + 420);
-      label(dx + 110 + st * 170, dy + 420, "Buy", font_bold_16, st == 2 ? 2 : 0);
-      g.draw_sprite(ui_theme_sheet(9, look), st, dx + 110 + st * 170, dy + 480);
-      label(dx + 110 + st * 170, dy + 480, "reset", font_bold_16, st == 2 ? 2 : 0);
-    }
-    g.draw_sprite(ui_theme_sheet(1, look), 1, dx + 3, dy + 3);
-    // Below the panel: the slot strip with its tiles.
-    const double sy = dy + ph + 16;
-    g.draw_sprite(ui_theme_sheet(10, look), 0, dx, sy);
-    for (int i = 0; i < 7; ++i) {
-      const int f = i == 0 ? 4 : (i == 6 ? 2 : (i == 5 ? 3 : 0));
-      const double tx = dx + i * 80 + (look ? 0 : 10);
-      g.draw_sprite(ui_theme_sheet(11, look), f, tx, sy);
-      if (i < 5) g.draw_sprite_ext(mon_stage_sheet(2 + i % 4), 5 * i, tx + 35, sy + 62, 1.5, 1.5, 0, c_white, 1);
-      if (i == 0) g.draw_sprite(ui_theme_sheet(11, look), 5, tx, sy);
-      g.draw_sprite(ui_theme_sheet(11, look), 6, tx, sy);
-    }
-  }
-  sdl->canvas().end_frame();
-  if (!sdl->save_screenshot(png_path)) {
-    std::cerr << "vpet-headless: cannot write " << png_path << "\n";
-    return false;
-  }
-  return true;
+  });
 }
 
 }  // namespace vpet

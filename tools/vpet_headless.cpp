@@ -286,8 +286,6 @@ int main(int argc, char** argv) {
   // only recorded, measured with the same fonts.
   std::unique_ptr<vpet::SdlPlatform> sdl;
   if (!opt.screenshot.empty()) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     vpet::SdlOptions so;
     so.offscreen = true;
     so.view_w = view_w;
